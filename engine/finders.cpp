@@ -1,0 +1,121 @@
+// The move finders and the random empty cell.
+//
+// Every finder asks one question of the position by trying a mark in each empty cell in
+// turn. It copies the Board into the scratch Grid, visits cells 1 to 9, puts the trial mark
+// in, and sums the lines through that cell: its row, its column, then the diagonal 1-5-9
+// and the anti-diagonal 3-5-7 where the cell lies on them. Because an empty cell weighs
+// -10, a line's sum names its contents: 3 x mark means the trial completed the line, and
+// -8 or -10 means the line now holds two of the trial mark and one empty cell (a threat).
+// The win, block and threat finders want one hit and report the last cell that gives one;
+// the two fork finders want two hits at one cell and stop at the first such cell. These
+// tie-breaks decide which cell the computer plays, so they are kept exactly.
+#include "game.h"
+#include "players.h"
+#include "random.h"
+
+namespace gridora {
+
+namespace {
+Cell GridLineSum(const TGrid& g, int line) {
+    const auto& cells = Lines[static_cast<std::size_t>(line - 1)];
+    Cell sum = 0;
+    for (int k : cells) {
+        sum +=
+            g[static_cast<std::size_t>((k - 1) / 3 + 1)][static_cast<std::size_t>((k - 1) % 3 + 1)];
+    }
+    return sum;
+}
+
+// The lines through each cell in the order they are tested: row, column, diagonals.
+constexpr std::array<std::array<int, 4>, 10> LinesThrough{{
+    {},
+    {1, 4, 7, 0},
+    {1, 5, 0, 0},
+    {1, 6, 8, 0},
+    {2, 4, 0, 0},
+    {2, 5, 7, 8},
+    {2, 6, 0, 0},
+    {3, 4, 8, 0},
+    {3, 5, 0, 0},
+    {3, 6, 7, 0},
+}};
+} // namespace
+
+void Game::FillGrid() {
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                Board[static_cast<std::size_t>(3 * (r - 1) + c)];
+        }
+    }
+}
+
+FindResult Game::Scan(Cell trialMark, bool threatSums, Count count) {
+    FillGrid();
+    FindResult result;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            Cell& slot = Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            if (slot != CellEmpty) {
+                continue;
+            }
+            const int cell = 3 * (r - 1) + c;
+            slot = trialMark;
+            int hits = 0;
+            for (int line : LinesThrough[static_cast<std::size_t>(cell)]) {
+                if (line == 0) {
+                    break;
+                }
+                const Cell sum = GridLineSum(Grid, line);
+                const bool hit = threatSums
+                                     ? (sum == SumTwoCrossesAndEmpty || sum == SumTwoZeroesAndEmpty)
+                                     : sum == 3 * trialMark;
+                if (!hit) {
+                    continue;
+                }
+                ++hits;
+                if (count == Count::LastWithOneHit) {
+                    result = {true, cell};
+                    break;
+                }
+                if (hits == 2) {
+                    return {true, cell}; // the trial mark stays in the Grid; nothing reads it
+                }
+            }
+            slot = CellEmpty;
+        }
+    }
+    return result;
+}
+
+FindResult Game::FindWin() {
+    return Scan(MarkOf(PlayerTwo.Figure), false, Count::LastWithOneHit);
+}
+
+FindResult Game::FindBlock() {
+    return Scan(1 - MarkOf(PlayerTwo.Figure), false, Count::LastWithOneHit);
+}
+
+FindResult Game::FindThreat() {
+    return Scan(MarkOf(PlayerTwo.Figure), true, Count::LastWithOneHit);
+}
+
+FindResult Game::FindFork() {
+    return Scan(MarkOf(PlayerTwo.Figure), true, Count::FirstWithTwoHits);
+}
+
+FindResult Game::FindForkBlock() {
+    return Scan(1 - MarkOf(PlayerTwo.Figure), true, Count::FirstWithTwoHits);
+}
+
+int Game::RandomFreeCell() {
+    SeedFromClock();
+    for (;;) {
+        const auto v = static_cast<int>(RandomBelow(10));
+        if (v >= 1 && Board[static_cast<std::size_t>(v)] == CellEmpty) {
+            return v;
+        }
+    }
+}
+
+} // namespace gridora
