@@ -1,0 +1,36 @@
+// The windows are laid out to the pixel for two faces, "MS Sans Serif" and "Tahoma"; Debian's
+// fonts-wine ships metric-compatible free versions of both, which keep the texts inside the
+// fixed layout. Without them the system's sans serif stands in.
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace gridora {
+
+void RegisterLayoutFonts() {
+    static const char* const files[] = {
+        "/usr/share/wine/fonts/tahoma.ttf",
+        "/usr/share/wine/fonts/tahomabd.ttf",
+        "/usr/share/wine/fonts/ms_sans_serif.ttf",
+    };
+    for (const char* path : files) {
+        if (QFile::exists(QString::fromLatin1(path))) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+        }
+    }
+}
+
+QFont LayoutFont(const char* face, int pixelSize, bool bold, bool italic, bool underline) {
+    QFont f;
+    f.setFamilies(
+        {QString::fromLatin1(face), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+} // namespace gridora

@@ -1,0 +1,15 @@
+// Typefaces for the fixed pixel layout.
+#pragma once
+
+#include <QFont>
+
+namespace gridora {
+
+/// Registers the free look-alikes of the layout's faces when the system has them.
+void RegisterLayoutFonts();
+
+/// Returns the face at the given pixel height, falling back to the system's sans serif.
+QFont LayoutFont(const char* face, int pixelSize, bool bold = false, bool italic = false,
+                 bool underline = false);
+
+} // namespace gridora

@@ -1,0 +1,52 @@
+// The application's help file and the viewer that shows it. The help file is an HTML
+// document whose topics start at anchors named "context-N", N being the topic's context
+// number; the first topic is the contents.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace gridora {
+
+inline constexpr int HELP_CONTEXT = 1;
+inline constexpr int HELP_CONTENTS = 3;
+
+/// Sets the name of the application's help file (a bare file name).
+void SetHelpFile(const QString& name);
+QString HelpFile();
+
+/// Folders searched for the help file, in order: beside the executable, then the data folder.
+QStringList HelpSearchPath();
+
+/// Opens the help file at the topic with the given context number.
+void HelpContext(int context);
+/// Carries out a help command; HELP_CONTENTS opens the contents and takes no data.
+void HelpCommand(int command, int data);
+
+/// The one help window, reused for every help call.
+class HelpViewer : public QWidget {
+  public:
+    static HelpViewer& Instance();
+
+    /// Loads the help file if needed and shows the topic; 0 shows the contents.
+    void ShowTopic(int context);
+
+    /// The file shown, or empty when it was not found.
+    QString LoadedPath() const { return loadedPath_; }
+    int CurrentContext() const { return currentContext_; }
+    QTextBrowser* Browser() const { return browser_; }
+
+  private:
+    HelpViewer();
+    bool Load();
+
+    QTextBrowser* browser_;
+    QString loadedPath_;
+    QString loadedName_;
+    int currentContext_ = -1;
+};
+
+} // namespace gridora

@@ -1,0 +1,103 @@
+// Shared set-up for the window tests: all five windows with the banner and the desktop
+// hand-over replaced by recorders, and a way to answer a modal dialog.
+#pragma once
+
+#include "about_box.h"
+#include "banner.h"
+#include "forms.h"
+#include "help.h"
+#include "main_window.h"
+#include "players.h"
+#include "random.h"
+#include "result_messages.h"
+#include "settings_dialog.h"
+#include "shell_launch.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+namespace gridora::test {
+
+class BannerRecorder : public BannerComponent {
+  public:
+    std::int32_t Show(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t window,
+                      std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
+                      std::int32_t a9, std::int32_t a10, std::int32_t a11) override {
+        shows.push_back({a1, a2, a3, window, left, top, width, height, a9, a10, a11});
+        return 1;
+    }
+    std::int32_t Close(std::int32_t a1, std::int32_t a2, std::int32_t a3) override {
+        closes.push_back({a1, a2, a3});
+        return 1;
+    }
+    std::vector<std::vector<std::int32_t>> shows;
+    std::vector<std::vector<std::int32_t>> closes;
+};
+
+/// All five windows, the main one shown and active; the banner and desktop recorded.
+class Windows {
+  public:
+    Windows() {
+        GeneratorSeed = 0;
+        FirstCorner = 0;
+        SetClock([] { return TimeOfDay{12, 34, 56, 789}; });
+        SetBannerComponent(&banner);
+        SetDesktopOpener([this](const QUrl& url) { opened.push_back(url); });
+        SetHelpFile(QStringLiteral("gridora.hlp"));
+        CreateForms();
+        Form1->show();
+        Form1->activateWindow();
+        QTest::qWaitForWindowActive(Form1);
+    }
+    ~Windows() {
+        if (Form1 != nullptr) {
+            Form1->close();
+        }
+        DestroyForms();
+        SetBannerComponent(nullptr);
+        SetDesktopOpener({});
+        SetClock({});
+    }
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    BannerRecorder banner;
+    std::vector<QUrl> opened;
+};
+
+/// Clicks board button k of the main window.
+inline void ClickCell(int k) {
+    QTest::mouseClick(Form1->SpeedButtons[static_cast<std::size_t>(k)], Qt::LeftButton);
+}
+
+/// Arranges for the next modal dialog to be handed to answer once it is up (answer must
+/// close it). Returns a flag that tells whether a dialog came up.
+inline std::shared_ptr<QDialog*> AnswerNextModal(std::function<void(QDialog*)> answer) {
+    auto seen = std::make_shared<QDialog*>(nullptr);
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        *seen = dialog;
+        answer(dialog);
+    });
+    timer->start();
+    return seen;
+}
+
+/// Presses a dialog's OK button.
+inline void PressOk(QDialog* d) {
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+}
+
+} // namespace gridora::test

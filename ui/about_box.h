@@ -1,0 +1,33 @@
+// The About box: name, version, rights notice, author and a mail link.
+#pragma once
+
+#include "result_messages.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace gridora {
+
+class TForm2 : public MessageDialog {
+  public:
+    explicit TForm2(QWidget* parent);
+
+    QGroupBox* GroupBox1;
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void BitBtn1Click();
+    void Label7Click();
+};
+
+} // namespace gridora

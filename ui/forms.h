@@ -1,0 +1,23 @@
+// The program's five windows, one instance each, created once at start-up.
+#pragma once
+
+namespace gridora {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+inline TForm1* Form1 = nullptr; // main window
+inline TForm2* Form2 = nullptr; // About box
+inline TForm3* Form3 = nullptr; // winner message
+inline TForm4* Form4 = nullptr; // Settings dialog
+inline TForm5* Form5 = nullptr; // draw message
+
+/// Creates the windows in their start-up order: main window, About, Settings, draw, winner.
+void CreateForms();
+/// Deletes all five windows (tests start each case afresh).
+void DestroyForms();
+
+} // namespace gridora

@@ -1,0 +1,35 @@
+// Fixed pixel layouts: each window lists its controls once, the way they are designed, and
+// applies the list to itself.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <span>
+
+namespace gridora {
+
+struct ControlPlace {
+    const char* name; // object name of the control
+    int left;
+    int top;
+    int width; // 0 for a label that takes the width of its text
+    int height;
+};
+
+/// Places every named child of window as listed.
+void ApplyLayout(QWidget& window, std::span<const ControlPlace> places);
+
+/// Sets the colour a widget draws its text in.
+void SetTextColour(QWidget& widget, const QColor& colour);
+
+inline const QColor Navy{0x00, 0x00, 0x80};
+inline const QColor Green{0x00, 0x80, 0x00};
+inline const QColor Purple{0x80, 0x00, 0x80};
+inline const QColor Teal{0x00, 0x80, 0x80};
+inline const QColor Blue{0x00, 0x00, 0xFF};
+
+/// Window flags of a fixed-size window with a close button and no maximise button.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+} // namespace gridora

@@ -1,0 +1,80 @@
+// The main window: the board, the information panel, the menu and the three buttons. It owns
+// the game and shows what the engine tells it to.
+#pragma once
+
+#include "game.h"
+
+#include <QMainWindow>
+#include <array>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QFrame;
+
+namespace gridora {
+
+class TForm1 : public QMainWindow, public WindowSide {
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    /// The game this window hosts.
+    Game& engine() { return *game_; }
+
+    // What the engine asks of the window.
+    void ShowPicture(int cell, Picture p) override;
+    void ShowInfo() override;
+    void ShowWinnerMessage(const std::string& text) override;
+    void ShowDrawMessage() override;
+
+    /// The picture each board button shows now.
+    Picture ShownPicture(int cell) const { return shown_[static_cast<std::size_t>(cell)]; }
+
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    std::array<QLabel*, 8> Labels{};             // Label1 to Label8 at [0] to [7]
+    std::array<QPushButton*, 10> SpeedButtons{}; // SpeedButton1 to SpeedButton9 at [1] to [9]
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QFrame* Panel1;
+    QAction* Settings1;
+    QAction* Settings2;
+    QMenu* Help1;
+    QAction* Help2;
+    QAction* Homepage1;
+    QAction* Developerssite1;
+    QAction* About1;
+
+  protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void SpeedButton1Click(QPushButton* sender);
+    void Settings1Click();
+    void Settings2Click();
+    void Help2Click();
+    void Homepage1Click();
+    void Developerssite1Click();
+    void About1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
+    void BuildControls();
+    void BuildMenu();
+
+    std::optional<Game> game_;
+    std::array<Picture, 10> shown_{};
+    bool activated_ = false;
+    bool closed_ = false;
+};
+
+} // namespace gridora

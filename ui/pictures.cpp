@@ -1,0 +1,62 @@
+#include "pictures.h"
+
+#include <QFile>
+#include <QImage>
+#include <array>
+
+namespace gridora {
+
+namespace {
+QPixmap MaskedPixmap(const QString& path, qreal ratio) {
+    QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
+        return {};
+    }
+    const QRgb background = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == background) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+} // namespace
+
+QIcon TransparentPicture(const QString& resourceBase) {
+    QIcon icon;
+    icon.addPixmap(MaskedPixmap(resourceBase + ".xpm", 1.0));
+    const QString doubled = resourceBase + "@2x.xpm";
+    if (QFile::exists(doubled)) {
+        icon.addPixmap(MaskedPixmap(doubled, 2.0));
+    }
+    return icon;
+}
+
+const QIcon& MarkPicture(Picture p) {
+    static const std::array<QIcon, 5> icons{
+        QIcon(),
+        TransparentPicture(":/assets/cross"),
+        TransparentPicture(":/assets/zero"),
+        TransparentPicture(":/assets/redcross"),
+        TransparentPicture(":/assets/redzero"),
+    };
+    return icons[static_cast<std::size_t>(p)];
+}
+
+QPixmap AboutPicture() {
+    static const QPixmap picture(":/assets/about.xpm");
+    return picture;
+}
+
+QIcon AppIcon() {
+    QIcon icon(":/assets/icon.xpm");
+    icon.addFile(":/assets/icon@2x.xpm");
+    return icon;
+}
+
+} // namespace gridora

@@ -1,0 +1,24 @@
+// The pictures of the marks and buttons, loaded once from the resources.
+#pragma once
+
+#include "window_side.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace gridora {
+
+/// Returns the picture with its bottom-left colour made transparent, with its double-size
+/// rendering for high-density screens.
+QIcon TransparentPicture(const QString& resourceBase);
+
+/// Returns the picture of a board mark; None gives an empty icon.
+const QIcon& MarkPicture(Picture p);
+
+/// The board drawing of the About box and the Settings dialog.
+QPixmap AboutPicture();
+
+/// The application's icon.
+QIcon AppIcon();
+
+} // namespace gridora

@@ -1,0 +1,105 @@
+#include "result_messages.h"
+
+#include "fonts.h"
+#include "layout.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace gridora {
+
+namespace {
+constexpr ControlPlace WinnerLayout[] = {
+    {"Panel1", 8, 8, 305, 57},
+    {"BitBtn1", 120, 72, 75, 25},
+};
+constexpr ControlPlace DrawLayout[] = {
+    {"BitBtn1", 56, 64, 75, 25},
+    {"Panel1", 8, 8, 169, 49},
+};
+} // namespace
+
+BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("Panel1");
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void BevelPanel::setCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void BevelPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QRect outer = rect();
+    // Lowered outer bevel, then raised inner bevel: dark over light, then light over dark.
+    qDrawShadePanel(&p, outer, pal, true, 1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    qDrawShadePanel(&p, inner, pal, false, 1);
+    const QRect text = inner.adjusted(1, 1, -1, -1);
+    p.setClipRect(text);
+    p.setFont(font());
+    p.setPen(pal.color(QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+QPushButton* MakeOkButton(QWidget* parent) {
+    auto* ok = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), parent);
+    ok->setObjectName("BitBtn1");
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    return ok;
+}
+
+MessageDialog::MessageDialog(QWidget* parent, const char* objectName, const QString& caption,
+                             QSize client, QPoint position)
+    : QDialog(parent, FixedDialogFlags), position_(position) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    setFixedSize(client);
+    setWindowModality(Qt::WindowModal);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    BitBtn1 = MakeOkButton(this);
+}
+
+int MessageDialog::exec() {
+    move(position_);
+    return QDialog::exec();
+}
+
+TForm3::TForm3(QWidget* parent)
+    : MessageDialog(parent, "Form3", QStringLiteral("Information"), {319, 103}, {286, 219}) {
+    setFont(LayoutFont("MS Sans Serif", 11));
+    Panel1 = new BevelPanel(this);
+    Panel1->setFont(LayoutFont("Tahoma", 16, false, true));
+    BitBtn1->setFont(LayoutFont("Tahoma", 11, false, true));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    ApplyLayout(*this, WinnerLayout);
+}
+
+void TForm3::BitBtn1Click() {
+    accept();
+}
+
+TForm5::TForm5(QWidget* parent)
+    : MessageDialog(parent, "Form5", QStringLiteral("Information"), {184, 93}, {328, 223}) {
+    setFont(LayoutFont("Tahoma", 11, true));
+    Panel1 = new BevelPanel(this);
+    Panel1->setFont(LayoutFont("Tahoma", 16, false, true));
+    Panel1->setCaption(QStringLiteral("Draw!"));
+    BitBtn1->setFont(LayoutFont("Tahoma", 11, false, true));
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
+    ApplyLayout(*this, DrawLayout);
+}
+
+void TForm5::BitBtn1Click() {
+    accept();
+}
+
+} // namespace gridora

@@ -1,0 +1,257 @@
+#include "settings_dialog.h"
+
+#include "fonts.h"
+#include "forms.h"
+#include "help.h"
+#include "layout.h"
+#include "main_window.h"
+#include "pictures.h"
+#include "players.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <limits>
+
+namespace gridora {
+
+namespace {
+constexpr ControlPlace Layout[] = {
+    {"Player1", 16, 8, 209, 105},     {"Label1", 16, 24, 31, 13},
+    {"Edit1", 72, 16, 121, 21},       {"RadioGroup3", 16, 48, 177, 41},
+    {"RadioButton8", 24, 64, 65, 17}, {"RadioButton9", 104, 64, 65, 17},
+    {"Player2", 16, 120, 209, 105},   {"Label2", 16, 80, 31, 13},
+    {"RadioGroup1", 16, 16, 177, 41}, {"Edit2", 72, 72, 121, 21},
+    {"RadioButton1", 24, 32, 65, 17}, {"RadioButton2", 104, 32, 57, 17},
+    {"Level", 232, 8, 81, 105},       {"Move", 232, 120, 81, 105},
+    {"Image1", 320, 16, 89, 97},      {"BitBtn3", 320, 136, 89, 25},
+    {"BitBtn2", 320, 168, 89, 25},    {"BitBtn1", 320, 200, 89, 25},
+};
+
+constexpr int ItemHeight = 17;
+} // namespace
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        button->setObjectName(text);
+        items_.push_back(button);
+    }
+}
+
+int RadioGroup::itemIndex() const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i]->isChecked()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (index >= 0 && index < count()) {
+        items_[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    for (QRadioButton* b : items_) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+// Items share the space below the caption in equal rows, as a radio group draws them.
+void RadioGroup::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    if (items_.empty()) {
+        return;
+    }
+    const int top = 15;
+    const int rowHeight = (height() - top - 4) / count();
+    for (int i = 0; i < count(); ++i) {
+        items_[static_cast<std::size_t>(i)]->setGeometry(
+            8, top + i * rowHeight + (rowHeight - ItemHeight) / 2, width() - 16, ItemHeight);
+    }
+}
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
+    setObjectName("Form4");
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(416, 236);
+    setWindowModality(Qt::WindowModal);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setFont(LayoutFont("MS Sans Serif", 11));
+
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    Player1 = named(new QGroupBox(QStringLiteral("Player 1"), this), "Player1");
+    Label1 = named(new QLabel(QStringLiteral("Name:"), Player1), "Label1");
+    Edit1 = named(new QLineEdit(QStringLiteral("Player1"), Player1), "Edit1");
+    RadioGroup3 = named(new RadioGroup(QStringLiteral("Figures"), {}, Player1), "RadioGroup3");
+    RadioButton8 = named(new QRadioButton(QStringLiteral("Crosses"), Player1), "RadioButton8");
+    RadioButton9 = named(new QRadioButton(QStringLiteral("Zeroes"), Player1), "RadioButton9");
+    RadioButton8->setChecked(true);
+
+    Player2 = named(new QGroupBox(QStringLiteral("Player 2"), this), "Player2");
+    Label2 = named(new QLabel(QStringLiteral("Name:"), Player2), "Label2");
+    RadioGroup1 = named(new RadioGroup(QString(), {}, Player2), "RadioGroup1");
+    Edit2 = named(new QLineEdit(QStringLiteral("Computer"), Player2), "Edit2");
+    Edit2->setEnabled(false);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Computer"), Player2), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Human"), Player2), "RadioButton2");
+    RadioButton1->setChecked(true);
+
+    // Names are taken as they stand, of any length.
+    for (QLineEdit* e : {Edit1, Edit2}) {
+        e->setMaxLength(std::numeric_limits<int>::max());
+    }
+    // The radio buttons lie over the frames drawn round them.
+    for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
+        b->raise();
+    }
+
+    Level = named(new RadioGroup(QStringLiteral("Level"),
+                                 {QStringLiteral("Easiest"), QStringLiteral("Normal"),
+                                  QStringLiteral("Strongest")},
+                                 this),
+                  "Level");
+    Level->setItemIndex(1);
+    Move = named(new RadioGroup(QStringLiteral("Move"),
+                                {QStringLiteral("Player1"), QStringLiteral("Player2")}, this),
+                 "Move");
+    Move->setItemIndex(0);
+
+    Image1 = named(new QLabel(this), "Image1");
+    Image1->setPixmap(AboutPicture());
+    Image1->setScaledContents(true);
+
+    BitBtn3 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton),
+                                    QStringLiteral("&Help"), this),
+                    "BitBtn3");
+    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                    QStringLiteral("Cancel"), this),
+                    "BitBtn2");
+    BitBtn1 = MakeOkButton(this);
+
+    QWidget* order[] = {Edit1,          RadioButton8,  RadioButton9,   Edit2,
+                        RadioButton1,   RadioButton2,  Level->item(0), Level->item(1),
+                        Level->item(2), Move->item(0), Move->item(1),  BitBtn1,
+                        BitBtn2,        BitBtn3};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
+    connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
+
+    ApplyLayout(*this, Layout);
+}
+
+int TForm4::exec() {
+    move(217, 193);
+    return QDialog::exec();
+}
+
+void TForm4::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) {
+        FormShow();
+    }
+    QDialog::showEvent(e);
+}
+
+// Esc is the Cancel button; the caption bar's close button only hides the dialog.
+void TForm4::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        BitBtn2->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TForm4::FormShow() {
+    SaveControls();
+}
+
+void TForm4::BitBtn1Click() {
+    ApplySettings();
+    accept();
+}
+
+void TForm4::BitBtn2Click() {
+    RestoreControls();
+    reject();
+}
+
+void TForm4::BitBtn3Click() {
+    HelpContext(15);
+}
+
+void TForm4::RadioButton1Click() {
+    RadioButton1->setChecked(true);
+    Edit2->setText(QStringLiteral("Computer"));
+    Edit2->setEnabled(false);
+}
+
+void TForm4::RadioButton2Click() {
+    RadioButton2->setChecked(true);
+    Edit2->setEnabled(true);
+}
+
+void TForm4::SaveControls() {
+    SavedName1 = Edit1->text();
+    SavedName2 = Edit2->text();
+    SavedEdit2Enabled = Edit2->isEnabled();
+    SavedCrosses = RadioButton8->isChecked();
+    SavedZeroes = RadioButton9->isChecked();
+    SavedComputer = RadioButton1->isChecked();
+    SavedHuman = RadioButton2->isChecked();
+    SavedMove = Move->itemIndex();
+    SavedLevel = Level->itemIndex();
+}
+
+void TForm4::RestoreControls() {
+    Edit1->setText(SavedName1);
+    Edit2->setText(SavedName2);
+    Edit2->setEnabled(SavedEdit2Enabled);
+    // Checking one button of a pair clears its partner.
+    (SavedCrosses ? RadioButton8 : RadioButton9)->setChecked(true);
+    (SavedComputer ? RadioButton1 : RadioButton2)->setChecked(true);
+    Move->setItemIndex(SavedMove);
+    Level->setItemIndex(SavedLevel);
+}
+
+void TForm4::ApplySettings() {
+    Game& game = Form1->engine();
+    PlayerOne.Name = Edit1->text().toStdString();
+    PlayerTwo.Name = Edit2->text().toStdString();
+    if (RadioButton8->isChecked()) {
+        PlayerOne.Figure = 0;
+        PlayerTwo.Figure = 1;
+    } else {
+        PlayerOne.Figure = 1;
+        PlayerTwo.Figure = 0;
+    }
+    game.State.Mode = RadioButton1->isChecked() ? 0 : 1;
+    if (const int level = Level->itemIndex(); level >= 0 && level <= 2) {
+        game.State.Difficulty = static_cast<std::uint8_t>(level);
+    }
+    if (const int move = Move->itemIndex(); move == 0 || move == 1) {
+        game.State.Turn = static_cast<std::uint8_t>(move);
+        game.FirstMove = static_cast<std::uint8_t>(move);
+    }
+    Form1->ShowInfo();
+    game.NewGame();
+}
+
+} // namespace gridora
