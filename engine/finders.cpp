@@ -9,6 +9,9 @@
 // The win, block and threat finders want one hit and report the last cell that gives one;
 // the two fork finders want two hits at one cell and stop at the first such cell. These
 // tie-breaks decide which cell the computer plays, so they are kept exactly.
+//
+// The eight sums are taken once per scan: a trial mark in an empty cell changes the sum of
+// each line through it by (mark - empty), so no line is summed again per cell.
 #include "game.h"
 #include "players.h"
 #include "random.h"
@@ -65,6 +68,11 @@ void Game::FillGrid() {
 
 FindResult Game::Scan(Cell trialMark, bool threatSums, Count count) {
     FillGrid();
+    std::array<Cell, 8> sums{};
+    for (int line = 1; line <= 8; ++line) {
+        sums[static_cast<std::size_t>(line - 1)] = GridLineSum(Grid, line);
+    }
+    const Cell change = trialMark - CellEmpty;
     FindResult result;
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) {
@@ -79,7 +87,7 @@ FindResult Game::Scan(Cell trialMark, bool threatSums, Count count) {
                 if (line == 0) {
                     break;
                 }
-                const Cell sum = GridLineSum(Grid, line);
+                const Cell sum = sums[static_cast<std::size_t>(line - 1)] + change;
                 const bool hit = threatSums
                                      ? (sum == SumTwoCrossesAndEmpty || sum == SumTwoZeroesAndEmpty)
                                      : sum == 3 * trialMark;
