@@ -38,9 +38,7 @@ constexpr int ItemHeight = 17;
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
     for (const QString& text : items) {
-        auto* button = new QRadioButton(text, this);
-        button->setObjectName(text);
-        items_.push_back(button);
+        items_.push_back(new QRadioButton(text, this));
     }
 }
 
