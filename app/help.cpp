@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace gridora {
 
 namespace {
+// Quiet unless asked for, e.g. QT_LOGGING_RULES="gridora.help.info=true".
+Q_LOGGING_CATEGORY(lcHelp, "gridora.help", QtWarningMsg)
+
 QString& HelpFileName() {
     static QString name;
     return name;
@@ -30,8 +35,11 @@ QString HelpFile() {
     return HelpFileName();
 }
 
+// ../share/gridora beside the executable finds the help file of an install under any prefix,
+// a staging folder included; the compiled-in data folder comes last.
 QStringList HelpSearchPath() {
-    return {QCoreApplication::applicationDirPath(),
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {exeDir, QDir::cleanPath(exeDir + QStringLiteral("/../share/gridora")),
             QDir(QString::fromUtf8(config::DataDir)).filePath(QStringLiteral("gridora"))};
 }
 
@@ -82,8 +90,11 @@ bool HelpViewer::Load() {
         }
         browser_->setHtml(QString::fromUtf8(file.readAll()));
         loadedPath_ = QFileInfo(file).absoluteFilePath();
+        qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
         return true;
     }
+    qCInfo(lcHelp, "Help file %s not found in %s", qUtf8Printable(name),
+           qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
     browser_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file "
                                      "<b>%1</b> could not be found.</p>")
                           .arg(name.toHtmlEscaped()));
@@ -100,8 +111,9 @@ void HelpViewer::ShowTopic(int context) {
         return;
     }
     if (context == 0) {
+        // Making the cursor visible alone can leave the document's top margin scrolled off.
         browser_->moveCursor(QTextCursor::Start);
-        browser_->ensureCursorVisible();
+        browser_->verticalScrollBar()->setValue(0);
     } else {
         browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
     }

@@ -18,7 +18,8 @@ inline constexpr int HELP_CONTENTS = 3;
 void SetHelpFile(const QString& name);
 QString HelpFile();
 
-/// Folders searched for the help file, in order: beside the executable, then the data folder.
+/// Folders searched for the help file, in order: beside the executable, ../share/gridora
+/// beside it, then the data folder of the configured install prefix.
 QStringList HelpSearchPath();
 
 /// Opens the help file at the topic with the given context number.

@@ -52,7 +52,9 @@ class Windows {
         CreateForms();
         Form1->show();
         Form1->activateWindow();
-        QTest::qWaitForWindowActive(Form1);
+        if (!QTest::qWaitForWindowActive(Form1)) {
+            qWarning("the main window did not become active");
+        }
     }
     ~Windows() {
         if (Form1 != nullptr) {

@@ -11,6 +11,8 @@ packages=(
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream
   valgrind hyperfine
+  libx11-dev libxtst-dev
+  groff-base
 )
 
 missing=()

@@ -113,14 +113,14 @@ void TForm1::BuildControls() {
         SpeedButtons[static_cast<std::size_t>(k)] = button;
     }
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton),
+    BitBtn1 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton),
                               QStringLiteral("&Help"), client);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn2 = new QPushButton(TransparentPicture(":/assets/newgame"), QStringLiteral("N&ew game"),
                               client);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setIconSize(QSize(20, 20));
-    BitBtn3 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+    BitBtn3 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Close"), client);
     BitBtn3->setObjectName("BitBtn3");
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) {

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <array>
+#include <map>
 
 namespace gridora {
 
@@ -54,9 +56,28 @@ QPixmap AboutPicture() {
 }
 
 QIcon AppIcon() {
-    QIcon icon(":/assets/icon.xpm");
-    icon.addFile(":/assets/icon@2x.xpm");
+    // Decoded once, though both the application and the main window ask for it.
+    static const QIcon icon = [] {
+        QIcon i(":/assets/icon.xpm");
+        i.addFile(":/assets/icon@2x.xpm");
+        return i;
+    }();
     return icon;
+}
+
+QIcon StandardPicture(const QStyle& style, QStyle::StandardPixmap which) {
+    struct Known {
+        QPointer<const QStyle> style; // null once that style is gone
+        QString theme;
+        QIcon icon;
+    };
+    static std::map<QStyle::StandardPixmap, Known> known;
+    Known& k = known[which];
+    const QString theme = QIcon::themeName();
+    if (k.style != &style || k.theme != theme) {
+        k = {&style, theme, style.standardIcon(which)};
+    }
+    return k.icon;
 }
 
 } // namespace gridora

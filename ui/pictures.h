@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyle>
 
 namespace gridora {
 
@@ -20,5 +21,9 @@ QPixmap AboutPicture();
 
 /// The application's icon.
 QIcon AppIcon();
+
+/// The style's standard picture for a button, asked of the style once: the style searches the
+/// icon theme and decodes its own pictures again on every call.
+QIcon StandardPicture(const QStyle& style, QStyle::StandardPixmap which);
 
 } // namespace gridora

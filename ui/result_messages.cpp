@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "layout.h"
+#include "pictures.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -48,7 +49,7 @@ void BevelPanel::paintEvent(QPaintEvent*) {
 }
 
 QPushButton* MakeOkButton(QWidget* parent) {
-    auto* ok = new QPushButton(parent->style()->standardIcon(QStyle::SP_DialogOkButton),
+    auto* ok = new QPushButton(StandardPicture(*parent->style(), QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), parent);
     ok->setObjectName("BitBtn1");
     ok->setDefault(true);

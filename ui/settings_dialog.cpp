@@ -131,10 +131,10 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
     Image1->setPixmap(AboutPicture());
     Image1->setScaledContents(true);
 
-    BitBtn3 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton),
+    BitBtn3 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton),
                                     QStringLiteral("&Help"), this),
                     "BitBtn3");
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+    BitBtn2 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCancelButton),
                                     QStringLiteral("Cancel"), this),
                     "BitBtn2");
     BitBtn1 = MakeOkButton(this);

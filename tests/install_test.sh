@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# What a user or a distribution gets from the build.
+#   install_test.sh tree BUILD_DIR
+#     installs into a staging folder and checks the tree, then starts the installed game on an
+#     X server of its own, opens the help with the Help button and closes the game, which must
+#     have found the staged help file and must end with code 0
+#   install_test.sh package BUILD_DIR VERSION
+#     makes the Debian package and checks its name, control fields and contents
+set -euo pipefail
+mode=$1
+build=$2
+
+# Everything installed, and nothing else, relative to the prefix.
+installed=(
+  bin/gridora
+  share/applications/gridora.desktop
+  share/gridora/gridora.hlp
+  share/icons/hicolor/32x32/apps/gridora.png
+  share/icons/hicolor/64x64/apps/gridora.png
+  share/icons/hicolor/scalable/apps/gridora.svg
+  share/man/man6/gridora.6
+  share/metainfo/io.github.gridora.Gridora.metainfo.xml
+)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-install.XXXXXX")
+xvfb_pid=
+game_pid=
+# Installing rewrites the build's install manifest; put back the one of a real install.
+manifest=$build/install_manifest.txt
+if [ -f "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
+cleanup() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  if [ -f "$work/manifest" ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in cpack.log game.err xvfb.log; do
+    if [ -s "$work/$log" ]; then
+      echo "--- $log" >&2
+      cat "$work/$log" >&2
+    fi
+  done
+  exit 1
+}
+
+# Polls for a condition for up to 30 seconds; a slow machine only makes the test slower.
+wait_for() {
+  local i
+  for ((i = 0; i < 150; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+same_files() { # LISTING PREFIX
+  [ "$1" = "$(printf '%s\n' "${installed[@]/#/$2}" | LC_ALL=C sort)" ]
+}
+
+if [ "$mode" = package ]; then
+  version=$3
+  cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed"
+  deb=$work/gridora_${version}_$(dpkg --print-architecture).deb
+  [ -f "$deb" ] || fail "no $(basename "$deb") among: $(cd "$work" && ls -- *.deb 2>/dev/null)"
+
+  field() { dpkg-deb -f "$deb" "$1"; }
+  [ "$(field Package)" = gridora ] || fail "Package: $(field Package)"
+  [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+  [ "$(field Section)" = games ] || fail "Section: $(field Section)"
+  [ "$(field Recommends)" = fonts-wine ] || fail "Recommends: $(field Recommends)"
+  [ -n "$(field Maintainer)" ] && [ -n "$(field Homepage)" ] || fail "no Maintainer or Homepage"
+  # Computed from the program's libraries, not written by hand.
+  depends=$(field Depends)
+  for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
+      fail "Depends lacks $lib: $depends"
+  done
+
+  listing=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
+  same_files "$listing" ./usr/ || fail "package contents differ from the list:"$'\n'"$listing"
+  dpkg-deb -x "$deb" "$work/root"
+  file "$work/root/usr/bin/gridora" | grep -q ", stripped" || fail "usr/bin/gridora is not stripped"
+  # The AppStream data against the desktop entry and icons beside it, as a software centre sees
+  # the installed package.
+  if ! appstreamcli validate-tree --no-net --explain "$work/root" >"$work/tree.log" 2>&1 ||
+    grep -qE "^ *[EWI]: " "$work/tree.log"; then
+    fail "appstreamcli validate-tree: $(cat "$work/tree.log")"
+  fi
+  echo "package $(basename "$deb") OK; Depends: $depends"
+  exit 0
+fi
+
+[ "$mode" = tree ] || fail "unknown mode $mode"
+mkdir "$work/stage"
+cmake --install "$build" --prefix "$work/stage" >/dev/null
+# The program reports its own path with links resolved.
+stage=$(cd "$work/stage" && pwd -P)
+
+listing=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+same_files "$listing" "" || fail "installed files differ from the list:"$'\n'"$listing"
+[ -x "$stage/bin/gridora" ] || fail "bin/gridora is not executable"
+for size in 32 64; do
+  file "$stage/share/icons/hicolor/${size}x${size}/apps/gridora.png" |
+    grep -q "PNG image data, $size x $size," || fail "the ${size}x${size} icon is not a $size-pixel PNG"
+done
+grep -qx "Exec=gridora" "$stage/share/applications/gridora.desktop" || fail "desktop entry's Exec"
+grep -q '<launchable type="desktop-id">gridora.desktop</launchable>' \
+  "$stage/share/metainfo/io.github.gridora.Gridora.metainfo.xml" || fail "metainfo's launchable"
+grep -q '^\.TH GRIDORA 6 ' "$stage/share/man/man6/gridora.6" || fail "man page's title line"
+
+# A display of our own, never the caller's; no window manager. No session bus either: the
+# game must not reach the caller's, nor start one through the display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
+export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="gridora.help.info=true"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
+game_pid=$!
+
+# Shown windows whose title is exactly the argument.
+shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+wait_for shown Gridora || fail "the main window did not appear"
+window=$(xdotool search --onlyvisible --name '^Gridora$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X,$Y,$WIDTH" = "143,141,487" ] || fail "main window at $X,$Y width $WIDTH, not 143,141 width 487"
+
+# The client area of 487x190 sits under the menu bar. Its buttons, 105x25, are in a column
+# at x 376: Help at y 72, Close at y 136.
+menu_bar=$((HEIGHT - 190))
+click_button() { # TOP
+  xdotool mousemove --window "$window" $((376 + 105 / 2)) $((menu_bar + $1 + 25 / 2)) click 1
+}
+click_button 72
+loaded="gridora.help: Loaded help file $stage/share/gridora/gridora.hlp"
+wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
+grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
+wait_for shown "Gridora Help" || fail "the help window did not appear"
+
+# With no window manager nobody asks the window to close (xdotool windowclose destroys it
+# behind Qt's back and the program runs on), so the Close button closes it; the open help
+# window must not keep the program alive.
+click_button 136
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+wait_for ended || fail "the game did not end"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with code $status"
+echo "installed tree and installed game OK"
