@@ -4,8 +4,8 @@
 #include "gui_support.h"
 #include "pictures.h"
 
-#include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void controlsSitWhereDesigned_data() {
+    void controlsSitInTheirPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("place"); // width 0: as wide and high as its text
@@ -211,7 +211,7 @@ class MainWindowTest : public QObject {
                                 << "ClientArea" << QRect(136, 176, 345, 2) << "";
     }
 
-    void controlsSitWhereDesigned() {
+    void controlsSitInTheirPlaces() {
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, place);
@@ -257,7 +257,7 @@ class MainWindowTest : public QObject {
         }
     }
 
-    void menuHoldsTheDesignedItems() {
+    void menuHoldsItsItems() {
         QStringList bar;
         for (QAction* a : Form1->menuBar()->actions()) {
             bar << a->text() + (a->menu() != nullptr ? " >" : "") + " " +
