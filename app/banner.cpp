@@ -32,10 +32,10 @@ class BannerStrip : public QWidget {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         const QPixmap icon = windowIcon().pixmap(32, 32);
         p.drawPixmap(r.left() + 12, r.center().y() - 16, icon);
-        p.setFont(LayoutFont("Tahoma", 22, true, true));
+        // The information panel's face: already loaded, so the strip adds nothing to start-up.
+        p.setFont(LayoutFont("Tahoma", 13, true, true));
         p.drawText(r.adjusted(56, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral("Gridora"));
-        p.setFont(LayoutFont("Tahoma", 12, false, true));
         p.setPen(QColor(0x80, 0x00, 0x80));
         p.drawText(r.adjusted(0, 0, -12, 0), Qt::AlignVCenter | Qt::AlignRight,
                    QStringLiteral("noughts and crosses"));

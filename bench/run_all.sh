@@ -45,6 +45,9 @@ printf '%-44s %s\n' "what" "measured"
 printf '%-44s %.3f x (%.1f ms / %.1f ms), target 1.15: %s\n' \
   "start-up to painted window, game / minimal" "$t_ratio" \
   "$(result startup_game_ms)" "$(result startup_floor_ms)" "$(verdict "$t_ratio" 1.15)"
+printf '%-44s %.3f x (%.1f ms / %.1f ms)\n' "CPU time of a start-up, game / minimal" \
+  "$(awk -v g="$(result cpu_game_ms)" -v f="$(result cpu_floor_ms)" 'BEGIN { print g / f }')" \
+  "$(result cpu_game_ms)" "$(result cpu_floor_ms)"
 printf '%-44s %.3f x (%d KiB / %d KiB), target 1.2: %s\n' \
   "peak resident memory, game / minimal" "$m_ratio" \
   "$(result rss_game_kib)" "$(result rss_floor_kib)" "$(verdict "$m_ratio" 1.2)"

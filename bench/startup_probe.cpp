@@ -8,7 +8,9 @@
 // frame is flushed the server leaves the root's colour there; once the centre pixel of every
 // board cell differs from the root's colour, the frame is on screen. Qt flushes a window's
 // first frame in one go, so the board's cells stand for the whole window. The floor program
-// has its label where the board is, so the same points serve for both.
+// has its label where the board is, so the same points serve for both. Reading the server
+// directly, rather than polling with xwininfo and import, keeps a process start out of every
+// sample.
 //
 // Peak memory is the child's ru_maxrss from wait4. Each program is closed the way a user
 // closes it (WM_DELETE_WINDOW), with SIGTERM and then SIGKILL only if it does not quit.
@@ -22,7 +24,6 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -73,8 +74,14 @@ struct Options {
     bool verbose = false;
 };
 
+pid_t running = 0; // the program under test, so that giving up does not leave it behind
+
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "startup_probe: %s\n", what.c_str());
+    if (running > 0) {
+        ::kill(running, SIGKILL);
+        ::waitpid(running, nullptr, 0);
+    }
     std::exit(1);
 }
 
@@ -98,6 +105,7 @@ class Child {
         if (rc != 0) {
             Fail("cannot start " + path + ": " + std::strerror(rc));
         }
+        running = pid;
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -118,6 +126,7 @@ class Child {
         if (r == pid) {
             exited = true;
             this->status = status;
+            running = 0;
         }
         return exited;
     }
@@ -352,8 +361,14 @@ bool Finish(Server& screen, Child& child, Window w) {
 struct Sample {
     double mappedMs = 0;
     double paintedMs = 0;
+    double cpuMs = 0; // user and system, start to exit: less swayed by other load than the clock
     long peakKiB = 0;
 };
+
+double CpuMs(const rusage& u) {
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
 
 Sample StartOnce(Server& screen, const std::string& path, const char* label) {
     screen.Forget();
@@ -367,6 +382,7 @@ Sample StartOnce(Server& screen, const std::string& path, const char* label) {
         std::fprintf(stderr, "startup_probe: %s did not quit when closed; killed\n", label);
     }
     s.peakKiB = child.usage.ru_maxrss;
+    s.cpuMs = CpuMs(child.usage);
     return s;
 }
 
@@ -489,7 +505,7 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<double> gameMs, floorMs, gameMapMs, floorMapMs, pairRatios;
-    std::vector<double> gameKiB, floorKiB;
+    std::vector<double> gameKiB, floorKiB, gameCpuMs, floorCpuMs;
     for (int i = 0; i < o.runs; ++i) {
         // Alternating, so a slow spell of the machine falls on both alike.
         const Sample g = StartOnce(screen, o.game, "the game");
@@ -498,14 +514,16 @@ int main(int argc, char* argv[]) {
         floorMs.push_back(f.paintedMs);
         gameMapMs.push_back(g.mappedMs);
         floorMapMs.push_back(f.mappedMs);
+        gameCpuMs.push_back(g.cpuMs);
+        floorCpuMs.push_back(f.cpuMs);
         gameKiB.push_back(static_cast<double>(g.peakKiB));
         floorKiB.push_back(static_cast<double>(f.peakKiB));
         pairRatios.push_back(g.paintedMs / f.paintedMs);
         if (o.verbose) {
-            std::printf("run %2d  game %7.2f ms (mapped %7.2f) %6ld KiB   floor %7.2f ms "
-                        "(mapped %7.2f) %6ld KiB\n",
-                        i + 1, g.paintedMs, g.mappedMs, g.peakKiB, f.paintedMs, f.mappedMs,
-                        f.peakKiB);
+            std::printf("run %2d  game %7.2f ms (mapped %7.2f, cpu %7.2f) %6ld KiB   floor %7.2f "
+                        "ms (mapped %7.2f, cpu %7.2f) %6ld KiB\n",
+                        i + 1, g.paintedMs, g.mappedMs, g.cpuMs, g.peakKiB, f.paintedMs, f.mappedMs,
+                        f.cpuMs, f.peakKiB);
         }
     }
 
@@ -520,6 +538,8 @@ int main(int argc, char* argv[]) {
                 o.runs, gT, fT, Median(gameMapMs), Median(floorMapMs));
     std::printf("  ratio %.3f (target 1.15: %s); median of the paired ratios %.3f\n", gT / fT,
                 gT / fT <= 1.15 ? "met" : "MISSED", Median(pairRatios));
+    std::printf("CPU time of a run, median: game %.2f ms, floor %.2f ms, ratio %.3f\n",
+                Median(gameCpuMs), Median(floorCpuMs), Median(gameCpuMs) / Median(floorCpuMs));
     std::printf("peak resident memory, median: game %.0f KiB, floor %.0f KiB\n", gM, fM);
     std::printf("  ratio %.3f (target 1.2: %s)\n", gM / fM, gM / fM <= 1.2 ? "met" : "MISSED");
     if (!replies.empty()) {
@@ -532,6 +552,8 @@ int main(int argc, char* argv[]) {
     std::printf("result startup_game_ms %.3f\n", gT);
     std::printf("result startup_floor_ms %.3f\n", fT);
     std::printf("result startup_ratio %.4f\n", gT / fT);
+    std::printf("result cpu_game_ms %.3f\n", Median(gameCpuMs));
+    std::printf("result cpu_floor_ms %.3f\n", Median(floorCpuMs));
     std::printf("result rss_game_kib %.0f\n", gM);
     std::printf("result rss_floor_kib %.0f\n", fM);
     std::printf("result rss_ratio %.4f\n", gM / fM);

@@ -1,19 +1,21 @@
 // The four dialogs as the player meets them: opened from the main window or by the game's
 // end, answered with clicks and keys while they are up, and judged by what they show and
 // what they leave in the game.
-#include "gui_support.h"
+#include "fonts.h"
 #include "gridora_config.h"
+#include "gui_support.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
-#include <QTextBrowser>
 #include <memory>
 
 namespace gridora::test {
@@ -108,16 +110,16 @@ void Close(QDialog* d, Closing how) {
     }
 }
 
-/// Replaces an edit's text as a user does: select all, delete, type. Text beyond Latin-1
-/// arrives the way an input method delivers it.
+/// Replaces an edit's text as a user does: select all, delete, type. Text beyond ASCII
+/// arrives the way an input method delivers it, and so does text too long to type.
 void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    bool latin1 = true;
+    bool typeable = text.size() <= 1000;
     for (QChar c : text) {
-        latin1 = latin1 && c.unicode() < 0x80;
+        typeable = typeable && c.unicode() < 0x80;
     }
-    if (latin1) {
+    if (typeable) {
         QTest::keyClicks(edit, text);
         return;
     }
@@ -133,7 +135,9 @@ void Click(QWidget* w) {
 /// Opens Settings from the menu, lets edit work on the controls and closes it as told.
 std::shared_ptr<Answered> RunSettings(std::function<void(TForm4&)> edit, Closing how) {
     auto result = Answer([edit, how](QDialog* d) {
-        edit(*static_cast<TForm4*>(d));
+        auto* settings = dynamic_cast<TForm4*>(d);
+        QVERIFY(settings != nullptr);
+        edit(*settings);
         Close(d, how);
     });
     Open(Opening::SettingsMenu);
@@ -168,9 +172,15 @@ char* toString(const Controls& c) {
 }
 
 Controls ReadControls(const TForm4& d) {
-    return {d.Edit1->text(),          d.Edit2->text(),          d.Edit2->isEnabled(),
-            d.RadioButton8->isChecked(), d.RadioButton9->isChecked(), d.RadioButton1->isChecked(),
-            d.RadioButton2->isChecked(), d.Level->itemIndex(),    d.Move->itemIndex()};
+    return {d.Edit1->text(),
+            d.Edit2->text(),
+            d.Edit2->isEnabled(),
+            d.RadioButton8->isChecked(),
+            d.RadioButton9->isChecked(),
+            d.RadioButton1->isChecked(),
+            d.RadioButton2->isChecked(),
+            d.Level->itemIndex(),
+            d.Move->itemIndex()};
 }
 
 const Controls StartUpControls{"Player1", "Computer", false, true, false, true, false, 1, 0};
@@ -196,7 +206,7 @@ struct GameView {
 char* toString(const GameView& g) {
     QString board;
     for (int k = 1; k <= 9; ++k) {
-        board += g.board[static_cast<std::size_t>(k)] == CellEmpty ? QChar('.')
+        board += g.board[static_cast<std::size_t>(k)] == CellEmpty   ? QChar('.')
                  : g.board[static_cast<std::size_t>(k)] == MarkCross ? QChar('X')
                                                                      : QChar('O');
     }
@@ -217,9 +227,18 @@ char* toString(const GameView& g) {
 
 GameView ReadGame() {
     const Game& game = Form1->engine();
-    GameView g{PlayerOne.Name,      PlayerTwo.Name,   PlayerOne.Figure,      PlayerTwo.Figure,
-               game.State.Mode,     game.State.Difficulty, game.State.Turn,  game.FirstMove,
-               game.State.MoveNo,   game.State.Active, game.Board,           {},
+    GameView g{PlayerOne.Name,
+               PlayerTwo.Name,
+               PlayerOne.Figure,
+               PlayerTwo.Figure,
+               game.State.Mode,
+               game.State.Difficulty,
+               game.State.Turn,
+               game.FirstMove,
+               game.State.MoveNo,
+               game.State.Active,
+               game.Board,
+               {},
                {}};
     for (int k = 1; k <= 9; ++k) {
         g.pictures[static_cast<std::size_t>(k)] = Form1->ShownPicture(k);
@@ -271,6 +290,44 @@ QString TextOf(const QWidget* w) {
     return {};
 }
 
+/// The texts that do not fit their controls: labels and radio items beyond their own width
+/// or their frame's inner edge, group box captions beyond their frame. Unnamed controls are
+/// listed by their text.
+QStringList Misfits(const QDialog* d, const QStringList& only, const QStringList& skip) {
+    QStringList misfits;
+    for (const QWidget* w : d->findChildren<QWidget*>()) {
+        const QString name = w->objectName().isEmpty() ? TextOf(w) : w->objectName();
+        if ((!only.isEmpty() && !only.contains(name)) || skip.contains(name)) {
+            continue;
+        }
+        const QFontMetrics fm(w->font());
+        const int room = w->parentWidget()->width() - 2; // the frame's line
+        const QString text = TextOf(w);
+        bool fits = true;
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            fits = fm.horizontalAdvance(text) <= w->width() && fm.height() <= w->height() &&
+                   w->x() + w->width() <= room;
+        } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = text;
+            const QRect contents =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+            fits = contents.x() + fm.horizontalAdvance(text) <= w->width() &&
+                   w->x() + w->width() <= room;
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+            fits = fm.horizontalAdvance(box->title()) + 16 <= w->width();
+        }
+        if (!fits) {
+            misfits << name;
+        }
+    }
+    return misfits;
+}
+
 // Dark pixels inside the panel's text area; the rest of the panel is bevel and background.
 QRect InkBounds(const QImage& image) {
     QRect ink;
@@ -302,6 +359,11 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The program's own look: its style and the faces its layout is measured for.
+    void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Windows"));
+        RegisterLayoutFonts();
+    }
     void init() { windows_ = std::make_unique<Windows>(); }
     void cleanup() {
         windows_.reset();
@@ -327,16 +389,17 @@ class DialogsTest : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("about from the menu")
-            << Opening::AboutMenu << "Form2" << "About" << QSize(329, 214) << QPoint(234, 152);
-        QTest::newRow("winner message") << Opening::WinnerMessage << "Form3" << "Information"
-                                        << QSize(319, 103) << QPoint(286, 219);
-        QTest::newRow("draw message") << Opening::DrawMessage << "Form5" << "Information"
-                                      << QSize(184, 93) << QPoint(328, 223);
-        QTest::newRow("settings from the menu") << Opening::SettingsMenu << "Form4" << "Settings"
-                                                << QSize(416, 236) << QPoint(217, 193);
-        QTest::newRow("settings by Ctrl+S") << Opening::SettingsShortcut << "Form4" << "Settings"
-                                            << QSize(416, 236) << QPoint(217, 193);
+        QTest::newRow("about from the menu") << Opening::AboutMenu << "Form2"
+                                             << "About" << QSize(329, 214) << QPoint(234, 152);
+        QTest::newRow("winner message") << Opening::WinnerMessage << "Form3"
+                                        << "Information" << QSize(319, 103) << QPoint(286, 219);
+        QTest::newRow("draw message") << Opening::DrawMessage << "Form5"
+                                      << "Information" << QSize(184, 93) << QPoint(328, 223);
+        QTest::newRow("settings from the menu")
+            << Opening::SettingsMenu << "Form4"
+            << "Settings" << QSize(416, 236) << QPoint(217, 193);
+        QTest::newRow("settings by Ctrl+S") << Opening::SettingsShortcut << "Form4"
+                                            << "Settings" << QSize(416, 236) << QPoint(217, 193);
     }
     void dialogFrames() {
         QFETCH(Opening, opening);
@@ -482,6 +545,33 @@ class DialogsTest : public QObject {
         QVERIFY(Form1->isVisible());
     }
 
+    // Measured with the faces the layout was made for; other faces run wider.
+    void textsFitTheirControls_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("only");
+        QTest::addColumn<QStringList>("skip");
+        QTest::newRow("about") << "Form2" << QStringList{} << QStringList{"Label7"};
+        QTest::newRow("about mail address") << "Form2" << QStringList{"Label7"} << QStringList{};
+        QTest::newRow("settings") << "Form4" << QStringList{} << QStringList{};
+    }
+    void textsFitTheirControls() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, only);
+        QFETCH(QStringList, skip);
+        const QStringList families = QFontDatabase::families();
+        if (!families.contains("Tahoma") || !families.contains("MS Sans Serif")) {
+            QSKIP("the layout's faces (Debian's fonts-wine) are not installed");
+        }
+        QStringList misfits;
+        auto answered = Answer([&](QDialog* d) {
+            misfits = Misfits(d, only, skip);
+            PressOk(d);
+        });
+        Open(OpeningOf(form));
+        QCOMPARE(answered->dialog->objectName(), form);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(", ")));
+    }
+
     void aboutMailLink_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("opensMail");
@@ -529,10 +619,14 @@ class DialogsTest : public QObject {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("name2");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("human keeps the name") << "H" << "Computer" << true;
-        QTest::newRow("human, a name typed") << "Ht" << "Bob" << true;
-        QTest::newRow("human, a name typed, then computer") << "HtC" << "Computer" << false;
-        QTest::newRow("computer, then human again") << "HtCH" << "Computer" << true;
+        QTest::newRow("human keeps the name") << "H"
+                                              << "Computer" << true;
+        QTest::newRow("human, a name typed") << "Ht"
+                                             << "Bob" << true;
+        QTest::newRow("human, a name typed, then computer") << "HtC"
+                                                            << "Computer" << false;
+        QTest::newRow("computer, then human again") << "HtCH"
+                                                    << "Computer" << true;
     }
     void opponentChoiceSetsSecondName() {
         QFETCH(QString, script);
@@ -573,24 +667,34 @@ class DialogsTest : public QObject {
         QTest::addColumn<QString>("expected2");
         const QString keep;
         const QString longName = QString(300, 'n');
+        const QString hugeName = QString(40000, 'n');
+        const QString spaced = QStringLiteral(" \u540D\u524D \U0001F3B2 ");
         const QString unicode = QStringLiteral("Zo\u00EB \u03A9\u03BC\u03AD\u03B3\u03B1 "
                                                "\u540D\u524D \U0001F3B2");
-        QTest::newRow("nothing changed") << keep << false << keep << false << 1 << 0
-                                         << Closing::Ok << "Player1" << "Computer";
-        QTest::newRow("human, nothing typed") << keep << true << keep << false << 1 << 0
-                                              << Closing::Ok << "Player1" << "Computer";
-        QTest::newRow("two persons on zeroes, easiest") << "Ann" << true << "Bob" << true << 0
-                                                        << 0 << Closing::Ok << "Ann" << "Bob";
-        QTest::newRow("two persons, player 2 first") << "Ann" << true << "Bob" << false << 1
-                                                     << 1 << Closing::Ok << "Ann" << "Bob";
-        QTest::newRow("first name emptied, strongest") << "" << false << keep << false << 2 << 0
-                                                       << Closing::Ok << "" << "Computer";
+        QTest::newRow("nothing changed")
+            << keep << false << keep << false << 1 << 0 << Closing::Ok << "Player1"
+            << "Computer";
+        QTest::newRow("human, nothing typed")
+            << keep << true << keep << false << 1 << 0 << Closing::Ok << "Player1"
+            << "Computer";
+        QTest::newRow("two persons on zeroes, easiest")
+            << "Ann" << true << "Bob" << true << 0 << 0 << Closing::Ok << "Ann"
+            << "Bob";
+        QTest::newRow("two persons, player 2 first")
+            << "Ann" << true << "Bob" << false << 1 << 1 << Closing::Ok << "Ann"
+            << "Bob";
+        QTest::newRow("first name emptied, strongest")
+            << "" << false << keep << false << 2 << 0 << Closing::Ok << ""
+            << "Computer";
         QTest::newRow("300-character name") << longName << false << keep << false << 1 << 0
                                             << Closing::Ok << longName << "Computer";
-        QTest::newRow("names beyond Latin-1") << unicode << true << unicode.right(3) << false << 1
-                                              << 0 << Closing::Ok << unicode << unicode.right(3);
-        QTest::newRow("Enter applies as OK") << "Eve" << false << keep << true << 0 << 0
-                                             << Closing::Enter << "Eve" << "Computer";
+        QTest::newRow("40000-character name") << hugeName << false << keep << false << 1 << 0
+                                              << Closing::Ok << hugeName << "Computer";
+        QTest::newRow("names beyond Latin-1, spaces kept")
+            << unicode << true << spaced << false << 1 << 0 << Closing::Ok << unicode << spaced;
+        QTest::newRow("Enter applies as OK")
+            << "Eve" << false << keep << true << 0 << 0 << Closing::Enter << "Eve"
+            << "Computer";
     }
     void okAppliesSettings() {
         QFETCH(QString, name1);

@@ -32,7 +32,6 @@ TForm2::TForm2(QWidget* parent)
 
     Image1 = new QLabel(GroupBox1);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(AboutPicture());
     Image1->setScaledContents(true);
 
     auto label = [this](const char* name, const QString& text, const QFont& font,
@@ -59,7 +58,17 @@ TForm2::TForm2(QWidget* parent)
 
     BitBtn1->setFont(LayoutFont("Tahoma", 13, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
-    ApplyLayout(*this, Layout);
+}
+
+// The picture and the labels' fonts are needed only once the box is first shown; leaving
+// them until then keeps them out of the program's start-up.
+void TForm2::showEvent(QShowEvent* e) {
+    if (!laidOut_) {
+        laidOut_ = true;
+        Image1->setPixmap(AboutPicture());
+        ApplyLayout(*this, Layout);
+    }
+    MessageDialog::showEvent(e);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* e) {

@@ -24,10 +24,13 @@ class TForm2 : public MessageDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     void BitBtn1Click();
     void Label7Click();
+
+    bool laidOut_ = false;
 };
 
 } // namespace gridora

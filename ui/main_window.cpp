@@ -31,8 +31,7 @@ constexpr ControlPlace Layout[] = {
     {"Label6", 136, 40, 0, 0},       {"Label7", 136, 56, 0, 0},     {"Label8", 136, 72, 0, 0},
     {"GroupBox2", 0, 64, 129, 121},  {"BitBtn1", 376, 72, 105, 25}, {"BitBtn2", 376, 104, 105, 25},
     {"BitBtn3", 376, 136, 105, 25},  {"Panel1", 136, 176, 345, 2},  {"Cross", 0, 0, 33, 33},
-    {"Zero", 0, 0, 33, 33},          {"redCross", 0, 0, 33, 33},    {"redZero", 0, 0, 33, 33},
-    {"None", 0, 0, 33, 33},
+    {"Zero", 0, 0, 33, 33},          {"redCross", 0, 0, 33, 33},
 };
 
 constexpr int BoardButtonSize = 33;
@@ -137,21 +136,6 @@ void TForm1::BuildControls() {
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
-
-    // Hidden holders of the mark pictures, as the board draws them.
-    const std::pair<const char*, Picture> holders[] = {{"Cross", Picture::Cross},
-                                                       {"Zero", Picture::Zero},
-                                                       {"redCross", Picture::RedCross},
-                                                       {"redZero", Picture::RedZero}};
-    for (const auto& [name, picture] : holders) {
-        auto* holder = new QLabel(GroupBox1);
-        holder->setObjectName(QString::fromLatin1(name));
-        holder->setPixmap(MarkPicture(picture).pixmap(QSize(25, 25)));
-        holder->hide();
-    }
-    auto* none = new QLabel(client);
-    none->setObjectName("None");
-    none->hide();
 
     ApplyLayout(*this, Layout);
 }

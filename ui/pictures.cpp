@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPointer>
 #include <array>
 #include <map>
 
@@ -66,18 +65,44 @@ QIcon AppIcon() {
 }
 
 QIcon StandardPicture(const QStyle& style, QStyle::StandardPixmap which) {
-    struct Known {
-        QPointer<const QStyle> style; // null once that style is gone
-        QString theme;
-        QIcon icon;
-    };
-    static std::map<QStyle::StandardPixmap, Known> known;
-    Known& k = known[which];
-    const QString theme = QIcon::themeName();
-    if (k.style != &style || k.theme != theme) {
-        k = {&style, theme, style.standardIcon(which)};
+    // Qt's own button pictures, taken straight from its resources: asking the style first
+    // searches the desktop's icon theme, which costs more start-up time than the whole window
+    // and would trade these pictures for the theme's.
+    const char* name = nullptr;
+    switch (which) {
+    case QStyle::SP_DialogHelpButton:
+        name = "help";
+        break;
+    case QStyle::SP_DialogCloseButton:
+        name = "close";
+        break;
+    case QStyle::SP_DialogOkButton:
+        name = "ok";
+        break;
+    case QStyle::SP_DialogCancelButton:
+        name = "cancel";
+        break;
+    default:
+        return style.standardIcon(which);
     }
-    return k.icon;
+    static std::map<QStyle::StandardPixmap, QIcon> known;
+    QIcon& icon = known[which];
+    if (icon.isNull()) {
+        for (int size : {16, 32}) { // the button size, and twice that for HiDPI
+            const QString path =
+                QStringLiteral(
+                    ":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png")
+                    .arg(QLatin1String(name))
+                    .arg(size);
+            if (QFile::exists(path)) {
+                icon.addFile(path, QSize(size, size));
+            }
+        }
+        if (icon.isNull()) {
+            icon = style.standardIcon(which);
+        }
+    }
+    return icon;
 }
 
 } // namespace gridora

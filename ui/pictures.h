@@ -13,7 +13,7 @@ namespace gridora {
 /// rendering for high-density screens.
 QIcon TransparentPicture(const QString& resourceBase);
 
-/// Returns the picture of a board mark; None gives an empty icon.
+/// Returns the picture of a board mark, decoded on first use; None gives an empty icon.
 const QIcon& MarkPicture(Picture p);
 
 /// The board drawing of the About box and the Settings dialog.
@@ -22,8 +22,7 @@ QPixmap AboutPicture();
 /// The application's icon.
 QIcon AppIcon();
 
-/// The style's standard picture for a button, asked of the style once: the style searches the
-/// icon theme and decodes its own pictures again on every call.
+/// Qt's standard picture for a dialog button (help, close, OK, cancel), decoded once.
 QIcon StandardPicture(const QStyle& style, QStyle::StandardPixmap which);
 
 } // namespace gridora

@@ -128,7 +128,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
     Move->setItemIndex(0);
 
     Image1 = named(new QLabel(this), "Image1");
-    Image1->setPixmap(AboutPicture());
     Image1->setScaledContents(true);
 
     BitBtn3 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton),
@@ -162,6 +161,9 @@ int TForm4::exec() {
 }
 
 void TForm4::showEvent(QShowEvent* e) {
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(AboutPicture()); // decoded when first needed, not at start-up
+    }
     if (!e->spontaneous()) {
         FormShow();
     }
