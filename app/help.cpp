@@ -24,7 +24,7 @@ QString& HelpFileName() {
 }
 
 // A help file is a few kilobytes; anything far larger is not ours.
-constexpr qint64 MaxHelpFileSize = 4 * 1024 * 1024;
+constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
 } // namespace
 
 void SetHelpFile(const QString& name) {

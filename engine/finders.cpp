@@ -58,10 +58,9 @@ constexpr std::array<std::array<int, 4>, 10> LinesThrough{{
 } // namespace
 
 void Game::FillGrid() {
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                Board[static_cast<std::size_t>(3 * (r - 1) + c)];
+    for (std::size_t r = 1; r <= 3; ++r) {
+        for (std::size_t c = 1; c <= 3; ++c) {
+            Grid[r][c] = Board[3 * (r - 1) + c];
         }
     }
 }
