@@ -23,7 +23,7 @@ namespace gridora::test {
 namespace {
 
 constexpr std::uint32_t DefaultSeed = 161803;
-constexpr std::uint64_t DefaultSteps = 3000;
+constexpr std::uint64_t DefaultSteps = 6000;
 
 // Kept apart from the engine's own helpers so that a fault there cannot hide itself here.
 Picture Plain(Cell v) {
@@ -62,9 +62,9 @@ int Marks(const TBoard& b) {
 }
 
 const char* Description(Picture p) {
-    return p == Picture::None                                ? "empty"
+    return p == Picture::None                              ? "empty"
            : p == Picture::Cross || p == Picture::RedCross ? "cross"
-                                                             : "zero";
+                                                           : "zero";
 }
 
 // Reads a whole number from the environment; leaves value alone when the variable is unset.
@@ -90,8 +90,12 @@ struct Controls {
 };
 
 Controls ReadControls(const TForm4& f) {
-    return {f.Edit1->text(),          f.Edit2->text(),    f.RadioButton8->isChecked(),
-            f.RadioButton1->isChecked(), f.Level->itemIndex(), f.Move->itemIndex()};
+    return {f.Edit1->text(),
+            f.Edit2->text(),
+            f.RadioButton8->isChecked(),
+            f.RadioButton1->isChecked(),
+            f.Level->itemIndex(),
+            f.Move->itemIndex()};
 }
 
 QString Describe(const Controls& c) {
@@ -276,7 +280,9 @@ class Run {
         Form1->Developerssite1->trigger();
     }
 
-    // Shortcuts reach only the active window; the help viewer may have taken the focus.
+    // Shortcuts reach only the active window, and none is after a dialog has closed: the
+    // offscreen platform, like a desktop without a window manager, hands the focus back to no
+    // window. The help viewer takes the focus for itself.
     void Activate() {
         if (QApplication::activeWindow() != Form1) {
             Form1->activateWindow();
@@ -378,9 +384,8 @@ class Run {
             return Fault(QStringLiteral("a winner message with no completed line"));
         }
         const Cell mark = game.Board[Lines[static_cast<std::size_t>(line - 1)][0]];
-        const TPlayer& owner = (PlayerOne.Figure == 0 ? MarkCross : MarkZero) == mark
-                                   ? PlayerOne
-                                   : PlayerTwo;
+        const TPlayer& owner =
+            (PlayerOne.Figure == 0 ? MarkCross : MarkZero) == mark ? PlayerOne : PlayerTwo;
         const QString want = QString::fromStdString(owner.Name) + QStringLiteral(" has won!");
         if (Form3->Panel1->caption() != want) {
             return Fault(QStringLiteral("the winner message says \"%1\" instead of \"%2\"")
@@ -412,7 +417,7 @@ class Run {
         }
         const Controls saved = controls_;
         for (std::uint32_t n = Below(5); n > 0; --n) {
-            switch (Below(8)) {
+            switch (Below(9)) {
             case 0:
                 ClickRadio(f.RadioButton8);
                 controls_.crosses = true;
@@ -441,8 +446,12 @@ class Run {
             case 6:
                 TypeName(f.Edit1, controls_.name1, true);
                 break;
-            default:
+            case 7:
                 TypeName(f.Edit2, controls_.name2, !controls_.computer);
+                break;
+            default:
+                QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+                CheckHelp(15);
                 break;
             }
         }
@@ -531,8 +540,9 @@ class Run {
                     .arg(QString::fromStdString(Recorder::Name(want)));
             }
             if (b->accessibleDescription() != QLatin1String(Description(want))) {
-                return QStringLiteral("button %1 is described as %2").arg(k).arg(
-                    b->accessibleDescription());
+                return QStringLiteral("button %1 is described as %2")
+                    .arg(k)
+                    .arg(b->accessibleDescription());
             }
         }
         return {};
@@ -542,14 +552,14 @@ class Run {
     QString Check() {
         const Game& game = Form1->engine();
         const TState& s = game.State;
-        const QString board = QStringLiteral(" (board ") + QString::fromStdString(Position(game)) +
-                              QLatin1Char(')');
+        const QString board =
+            QStringLiteral(" (board ") + QString::fromStdString(Position(game)) + QLatin1Char(')');
         if (QWidget* m = QApplication::activeModalWidget()) {
             return QStringLiteral("%1 is still up").arg(m->objectName());
         }
         if (seen_ != expectSeen_) {
             return QStringLiteral("dialogs %1 came up instead of %2")
-                .arg(ModalNames(seen_), ModalNames(expectSeen_)) +
+                       .arg(ModalNames(seen_), ModalNames(expectSeen_)) +
                    board;
         }
         if (const QString buttons = CheckButtons(); !buttons.isEmpty()) {
@@ -611,8 +621,7 @@ class Run {
             const QLabel* label = Form1->Labels[i + 4];
             if (label->text() != QString::fromStdString(*values[i])) {
                 return QStringLiteral("%1 shows \"%2\" instead of \"%3\"")
-                    .arg(label->objectName(), label->text(),
-                         QString::fromStdString(*values[i]));
+                    .arg(label->objectName(), label->text(), QString::fromStdString(*values[i]));
             }
             if (label->size() != label->sizeHint()) {
                 return QStringLiteral("%1 is not fitted to its text").arg(label->objectName());
@@ -629,8 +638,8 @@ class Run {
                 .arg(windows_.opened.size())
                 .arg(opened_.size());
         }
-        const std::vector<QSize> sizes{Form1->size(), Form2->size(), Form3->size(),
-                                       Form4->size(), Form5->size()};
+        const std::vector<QSize> sizes{Form1->size(), Form2->size(), Form3->size(), Form4->size(),
+                                       Form5->size()};
         if (sizes != sizes_) {
             return QStringLiteral("a window changed its size");
         }

@@ -1,0 +1,369 @@
+// Input nobody should give, and surroundings nobody should have: odd names through the
+// Settings dialog, over-long and cut link texts, broken help files and a desktop without a
+// program to open links. The game must take all of it without a crash, without a window
+// changing its size, and without handing the desktop a broken character.
+#include "fonts.h"
+#include "gui_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <cstring>
+
+namespace gridora::test {
+namespace {
+
+/// Types text into a widget one character at a time, as a keyboard or input method
+/// delivers it: a character outside the Basic Multilingual Plane arrives as one event.
+void Type(QWidget* w, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
+
+void ClickRadio(QRadioButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+}
+
+// What the label of a name shows: the name goes into the game as UTF-8 and comes back.
+QString RoundTrip(const QString& s) {
+    return QString::fromStdString(s.toStdString());
+}
+
+bool IsValidUtf8(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+struct Sizes {
+    QSize main = Form1->size();
+    QSize winner = Form3->size();
+    QSize settings = Form4->size();
+    bool operator==(const Sizes&) const = default;
+};
+
+const QString Rtl = QString::fromUtf8("\u202E\u05E9\u05DC\u05D5\u05DD, "
+                                      "\u0645\u0631\u062D\u0628\u0627 \u200F!");
+const QString Combining = QString::fromUtf8("Z\u0351\u0358\u0310a\u0300\u0301\u0302\u0303"
+                                            "\u0304l\u20DD\u0489g\u0336o\u0337\u0338");
+const QString Astral = QString::fromUtf8("\U0001F600 \U0001D11E \U00020B9F \U0010FFFD");
+
+} // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Windows"));
+        RegisterLayoutFonts();
+    }
+
+    // name: what is typed (one character per key event) or set into both name fields;
+    // kept: what the field holds afterwards. A typed control character is dropped, as the
+    // line edit drops it from any keyboard.
+    void NamesReachThePanelAndTheWinnerMessage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("kept");
+
+        QString huge;
+        huge.reserve(100'000);
+        while (huge.size() < 100'000) {
+            huge += QString::fromUtf8("Long name \u00e9\u20ac ");
+        }
+        huge.truncate(100'000);
+        const QString controls = QStringLiteral("A") + QChar(0x01) + u'B' + QChar(0x1B) + u'C' +
+                                 QChar(0x7F) + u'D' + QChar(0x00) + u'E' + u'\t' + u'F' +
+                                 QChar(0x85) + u'G';
+        const QString lines = QStringLiteral("first\nsecond\r\nthird\rfourth");
+
+        QTest::newRow("empty, typed") << QString() << true << QString();
+        QTest::newRow("empty, set") << QString() << false << QString();
+        QTest::newRow("100,000 characters, set") << huge << false << huge;
+        QTest::newRow("control characters, typed") << controls << true << QStringLiteral("ABCDEFG");
+        QTest::newRow("control characters, set") << controls << false << controls;
+        QTest::newRow("new lines, typed")
+            << lines << true << QStringLiteral("firstsecondthirdfourth");
+        QTest::newRow("new lines, set") << lines << false << lines;
+        QTest::newRow("right to left, typed") << Rtl << true << Rtl;
+        QTest::newRow("right to left, set") << Rtl << false << Rtl;
+        QTest::newRow("combining marks, typed") << Combining << true << Combining;
+        QTest::newRow("combining marks, set") << Combining << false << Combining;
+        QTest::newRow("outside the BMP, typed") << Astral << true << Astral;
+        QTest::newRow("outside the BMP, set") << Astral << false << Astral;
+        // A lone half of a surrogate pair cannot be written as UTF-8; it is replaced.
+        QTest::newRow("lone surrogates, set")
+            << QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00) << false
+            << QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDC00);
+    }
+
+    void NamesReachThePanelAndTheWinnerMessage() {
+        QFETCH(QString, name);
+        QFETCH(bool, typed);
+        QFETCH(QString, kept);
+        Windows w;
+        const Sizes before;
+
+        auto seen = AnswerNextModal([&](QDialog* d) {
+            ClickRadio(Form4->RadioButton2); // two persons, so both names are typed
+            for (QLineEdit* edit : {Form4->Edit1, Form4->Edit2}) {
+                if (typed) {
+                    edit->selectAll();
+                    QTest::keyClick(edit, Qt::Key_Backspace);
+                    Type(edit, name);
+                } else {
+                    edit->setText(name);
+                }
+            }
+            PressOk(d);
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(Form4->Edit1->text(), kept);
+        QCOMPARE(Form4->Edit2->text(), kept);
+        QCOMPARE(Form1->engine().State.Mode, 1);
+        QCOMPARE(QString::fromStdString(PlayerOne.Name), RoundTrip(kept));
+        QCOMPARE(QString::fromStdString(PlayerTwo.Name), RoundTrip(kept));
+        for (std::size_t i : {4u, 5u, 6u}) {
+            QCOMPARE(Form1->Labels[i]->text(), RoundTrip(kept));
+        }
+        QVERIFY(!Form1->grab().isNull()); // paints the panel with the names
+        QVERIFY(Sizes() == before);
+
+        // Player 1 wins on the top row, then player 2 on the right column.
+        struct Round {
+            std::initializer_list<int> clicks;
+            const char* winner;
+        };
+        for (const Round& game :
+             {Round{{1, 4, 2, 5, 3}, "player 1"}, Round{{1, 4, 2, 5, 9, 6}, "player 2"}}) {
+            Form1->BitBtn2->click();
+            QString caption;
+            QSize shownSize;
+            bool painted = false;
+            auto message = AnswerNextModal([&](QDialog* d) {
+                caption = Form3->Panel1->caption();
+                shownSize = d->size();
+                painted = !d->grab().isNull();
+                PressOk(d);
+            });
+            for (int k : game.clicks) {
+                ClickCell(k);
+            }
+            QVERIFY2(*message == Form3, game.winner);
+            QCOMPARE(caption, RoundTrip(kept) + QStringLiteral(" has won!"));
+            QCOMPARE(shownSize, before.winner);
+            QVERIFY(painted);
+        }
+        QVERIFY(Sizes() == before);
+    }
+
+    // length: how many bytes the buffer keeps. A character that does not fit whole is left
+    // out whole.
+    void ShellBufferCutsWholeCharacters_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("length");
+
+        const QByteArray a = "a";
+        const QByteArray e = "\xC3\xA9";            // é, two bytes
+        const QByteArray euro = "\xE2\x82\xAC";     // €, three bytes
+        const QByteArray face = "\xF0\x9F\x98\x80"; // U+1F600, four bytes
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("79 bytes") << a.repeated(79) << 79;
+        QTest::newRow("79 bytes ending in a whole character") << a.repeated(77) + e << 79;
+        QTest::newRow("80 bytes") << a.repeated(80) << 79;
+        QTest::newRow("80 bytes, two-byte character cut") << a.repeated(78) + e << 78;
+        QTest::newRow("80 bytes, three-byte character cut") << a.repeated(77) + euro << 77;
+        QTest::newRow("80 bytes, four-byte character cut") << a.repeated(76) + face << 76;
+        QTest::newRow("81 bytes, four-byte character cut") << a.repeated(77) + face << 77;
+        QTest::newRow("10,000 bytes of three-byte characters") << euro.repeated(3333) + a << 78;
+        QTest::newRow("10,000 bytes of four-byte characters") << face.repeated(2500) << 76;
+        QTest::newRow("10,000 bytes of mixed characters")
+            << (a + e + euro + face).repeated(1000) << 76;
+    }
+
+    void ShellBufferCutsWholeCharacters() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, length);
+        // The buffer between two guard bands, all filled with a pattern the copy must keep.
+        struct {
+            char before[32];
+            char buffer[ShellBufferSize];
+            char after[32];
+        } guarded;
+        std::memset(&guarded, 0x5A, sizeof guarded);
+        const std::size_t n =
+            CopyToShellBuffer(std::string_view(text.constData(), text.size()), guarded.buffer);
+        QCOMPARE(n, static_cast<std::size_t>(length));
+        QCOMPARE(guarded.buffer[n], '\0');
+        QCOMPARE(QByteArray(guarded.buffer, static_cast<qsizetype>(n)), text.left(length));
+        QVERIFY(IsValidUtf8(QByteArray(guarded.buffer)));
+        for (std::size_t i = 0; i < sizeof guarded.before; ++i) {
+            QCOMPARE(guarded.before[i], '\x5A');
+            QCOMPARE(guarded.after[i], '\x5A');
+        }
+        for (std::size_t i = n + 1; i < ShellBufferSize; ++i) {
+            QCOMPARE(guarded.buffer[i], '\x5A');
+        }
+    }
+
+    // opened: the address the desktop receives; empty when it receives none.
+    void DesktopGetsAValidAddressOrNothing_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("opened");
+
+        const QByteArray site = "https://gridora.example.org/"; // 28 bytes
+        const QByteArray a = "a";
+        const QByteArray e = "\xC3\xA9";
+        const QByteArray euro = "\xE2\x82\xAC";
+        const QByteArray face = "\xF0\x9F\x98\x80";
+        const auto text = [](const QByteArray& b) { return QString::fromUtf8(b); };
+        QTest::newRow("79 bytes") << site + a.repeated(49) + e << text(site + a.repeated(49) + e);
+        QTest::newRow("80 bytes, two-byte character cut")
+            << site + a.repeated(50) + e << text(site + a.repeated(50));
+        QTest::newRow("80 bytes, four-byte character cut")
+            << site + a.repeated(48) + face << text(site + a.repeated(48));
+        QTest::newRow("10,000 bytes of three-byte characters")
+            << site + euro.repeated(3324) << text(site + euro.repeated(17));
+        QTest::newRow("10,000-byte mail link")
+            << "mailto:zo" + e + "@example.org?subject=" + face.repeated(2492)
+            << text("mailto:zo" + e + "@example.org?subject=" + face.repeated(11));
+        // A percent escape cut in the middle is no address at all.
+        QTest::newRow("escape cut") << site + "x" + QByteArray("%C3%A9").repeated(20) << QString();
+        // Only web addresses and mail links are handed over.
+        QTest::newRow("no scheme") << QByteArray("gridora.example.org") << QString();
+        QTest::newRow("file") << QByteArray("file:///etc/passwd") << QString();
+        QTest::newRow("program") << QByteArray("/usr/bin/xterm") << QString();
+    }
+
+    void DesktopGetsAValidAddressOrNothing() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, opened);
+        std::vector<QUrl> urls;
+        SetDesktopOpener([&urls](const QUrl& url) { urls.push_back(url); });
+        const auto restore = qScopeGuard([] { SetDesktopOpener({}); });
+
+        const std::string longText(10'000, 'p');
+        ShellLaunch(std::string_view(file.constData(), file.size()), longText, longText,
+                    SW_SHOWNORMAL);
+        if (opened.isEmpty()) {
+            QCOMPARE(urls.size(), 0u);
+            return;
+        }
+        QCOMPARE(urls.size(), 1u);
+        QVERIFY(urls[0].isValid());
+        QVERIFY(
+            !QUrl::fromPercentEncoding(urls[0].toEncoded()).contains(QChar::ReplacementCharacter));
+        QCOMPARE(urls[0], QUrl(opened, QUrl::StrictMode));
+    }
+
+    // A help file that is not there, not HTML, empty or far too large: the viewer says what it
+    // can and the game goes on.
+    void BrokenHelpFilesLeaveTheGameRunning_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("loads");
+
+        QByteArray junk;
+        for (int i = 0; i < 70'000; ++i) {
+            junk += static_cast<char>((i * 7919 + i / 13) & 0xFF);
+        }
+        const QByteArray tags = QByteArray("<html><body><a name=\"context-30\"><table><tr><td>") +
+                                QByteArray("<div><b><i>").repeated(2000) +
+                                QByteArray("</td></html>\xff\xfe<<<>>>&#xD800;&#0;&bogus;") +
+                                QByteArray("</a></a></p>").repeated(500);
+        QTest::newRow("missing") << false << QByteArray() << false;
+        QTest::newRow("bytes") << true << junk << true;
+        QTest::newRow("broken tags") << true << tags << true;
+        QTest::newRow("empty") << true << QByteArray() << true;
+        QTest::newRow("too large") << true << QByteArray(5 * 1024 * 1024, 'x') << false;
+    }
+
+    void BrokenHelpFilesLeaveTheGameRunning() {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, loads);
+        Windows w;
+        // Beside the executable is where the viewer looks first.
+        const QString name = QStringLiteral("bad-input-%1-%2.hlp")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                          .replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        const auto remove = qScopeGuard([&path] { QFile::remove(path); });
+        if (exists) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(contents), contents.size());
+        }
+        SetHelpFile(name);
+        const HelpViewer& viewer = HelpViewer::Instance();
+        const QString loaded = loads ? QFileInfo(path).absoluteFilePath() : QString();
+
+        Form1->Help2->trigger();
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(viewer.CurrentContext(), 0);
+        QCOMPARE(viewer.LoadedPath(), loaded);
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QCOMPARE(viewer.CurrentContext(), 30);
+        auto settings = AnswerNextModal([](QDialog*) {
+            QTest::mouseClick(Form4->BitBtn3, Qt::LeftButton);
+            QTest::mouseClick(Form4->BitBtn2, Qt::LeftButton);
+        });
+        Form1->Settings2->trigger();
+        QCOMPARE(*settings, Form4);
+        QCOMPARE(viewer.CurrentContext(), 15);
+        QCOMPARE(viewer.LoadedPath(), loaded);
+        QVERIFY(!viewer.Browser()->grab().isNull());
+        if (!loads) {
+            QVERIFY(viewer.Browser()->toPlainText().contains(QStringLiteral("not available")));
+        }
+
+        // The game still plays.
+        ClickCell(5);
+        QCOMPARE(Form1->ShownPicture(5), Picture::Cross);
+        QCOMPARE(Form1->engine().State.MoveNo, 3);
+        QVERIFY(Form1->isVisible());
+        SetHelpFile(QStringLiteral("gridora.hlp"));
+    }
+
+    // Without a program to open links the desktop hand-over fails quietly. (The offscreen
+    // platform has no opener of its own; e2e_x11_test.sh has the X11 one search an empty PATH.)
+    void NoLinkOpenerLeavesTheGameRunning() {
+        Windows w;
+        SetDesktopOpener({});
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        const auto restore = qScopeGuard([&path] { qputenv("PATH", path); });
+
+        Form1->Homepage1->trigger();
+        Form1->Developerssite1->trigger();
+        auto about = AnswerNextModal([](QDialog* d) {
+            QTest::mouseClick(Form2->Label7, Qt::LeftButton);
+            PressOk(d);
+        });
+        Form1->About1->trigger();
+        QCOMPARE(*about, Form2);
+        QVERIFY(w.opened.empty());
+
+        ClickCell(1);
+        QCOMPARE(Form1->ShownPicture(1), Picture::Cross);
+        QCOMPARE(Form1->engine().State.MoveNo, 3);
+        QVERIFY(Form1->isVisible());
+    }
+};
+
+} // namespace gridora::test
+
+QTEST_MAIN(gridora::test::BadInputTest)
+#include "bad_input_test.moc"
