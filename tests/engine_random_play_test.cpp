@@ -3,6 +3,7 @@
 // one consistent story. GRIDORA_RANDOM_SEED picks another run, GRIDORA_RANDOM_EVENTS another
 // length; a failure names its seed and event so it can be replayed.
 #include "engine_fixture.h"
+#include "random_play_support.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -20,25 +21,6 @@ Cell MarkForFigure(std::uint8_t figure) {
     return figure == 0 ? MarkCross : MarkZero;
 }
 
-Picture Plain(Cell v) {
-    return v == MarkCross ? Picture::Cross : v == MarkZero ? Picture::Zero : Picture::None;
-}
-
-Picture Red(Cell v) {
-    return v == MarkCross ? Picture::RedCross : v == MarkZero ? Picture::RedZero : Picture::None;
-}
-
-// Returns the first line (1 to 8) whose three cells hold the same mark, or 0.
-int CompletedLine(const TBoard& b) {
-    for (std::size_t n = 0; n < Lines.size(); ++n) {
-        const auto& c = Lines[n];
-        if (b[c[0]] != CellEmpty && b[c[0]] == b[c[1]] && b[c[1]] == b[c[2]]) {
-            return static_cast<int>(n) + 1;
-        }
-    }
-    return 0;
-}
-
 // Bit k stands for cell k.
 unsigned CellsOf(int line) {
     unsigned mask = 0;
@@ -54,10 +36,6 @@ int Count(const TBoard& b, Cell v) {
         n += b[k] == v ? 1 : 0;
     }
     return n;
-}
-
-int Marks(const TBoard& b) {
-    return 9 - Count(b, CellEmpty);
 }
 
 // Everything the settings dialog sets.
@@ -273,16 +251,6 @@ std::string Describe(const Game& g, const Panel& panel) {
 }
 
 // Reads a whole number from the environment; leaves value alone when the variable is unset.
-template <class T> bool FromEnvironment(const char* name, T& value) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return true;
-    }
-    const std::string_view s(text);
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc{} && end == s.data() + s.size();
-}
-
 const std::array<const char*, 6> Names{"Player1", "Computer",     "Ann",
                                        "",        "Zoë Ångström", "Bartholomew the Undefeated"};
 

@@ -9,6 +9,7 @@
 #include "gridora_config.h"
 #include "gui_support.h"
 #include "pictures.h"
+#include "random_play_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,26 +26,6 @@ namespace {
 constexpr std::uint32_t DefaultSeed = 161803;
 constexpr std::uint64_t DefaultSteps = 6000;
 
-// Kept apart from the engine's own helpers so that a fault there cannot hide itself here.
-Picture Plain(Cell v) {
-    return v == MarkCross ? Picture::Cross : v == MarkZero ? Picture::Zero : Picture::None;
-}
-
-Picture Red(Cell v) {
-    return v == MarkCross ? Picture::RedCross : v == MarkZero ? Picture::RedZero : Picture::None;
-}
-
-// Returns the first line (1 to 8) whose three cells hold the same mark, or 0.
-int CompletedLine(const TBoard& b) {
-    for (std::size_t n = 0; n < Lines.size(); ++n) {
-        const auto& c = Lines[n];
-        if (b[c[0]] != CellEmpty && b[c[0]] == b[c[1]] && b[c[1]] == b[c[2]]) {
-            return static_cast<int>(n) + 1;
-        }
-    }
-    return 0;
-}
-
 bool OnLine(int line, int k) {
     if (line == 0) {
         return false;
@@ -53,29 +34,10 @@ bool OnLine(int line, int k) {
     return c[0] == k || c[1] == k || c[2] == k;
 }
 
-int Marks(const TBoard& b) {
-    int n = 0;
-    for (std::size_t k = 1; k <= 9; ++k) {
-        n += b[k] != CellEmpty ? 1 : 0;
-    }
-    return n;
-}
-
 const char* Description(Picture p) {
     return p == Picture::None                              ? "empty"
            : p == Picture::Cross || p == Picture::RedCross ? "cross"
                                                            : "zero";
-}
-
-// Reads a whole number from the environment; leaves value alone when the variable is unset.
-template <class T> bool FromEnvironment(const char* name, T& value) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') {
-        return true;
-    }
-    const std::string_view s(text);
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return error == std::errc{} && end == s.data() + s.size();
 }
 
 // What the Settings dialog's controls hold; the game takes them over only on OK.
