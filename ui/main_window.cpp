@@ -79,7 +79,6 @@ void TForm1::BuildControls() {
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true));
     SetTextColour(*GroupBox1, Navy);
-    GroupBox1->setToolTip(QString()); // no hints anywhere in the window
 
     static const char* const captions[] = {
         "Crosses:", "Zeroes:", "Move for:", "Level:", "Player1", "Computer", "Player1", "Normal"};
