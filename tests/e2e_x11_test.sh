@@ -54,6 +54,20 @@ wait_for() {
   fail "timed out waiting for $what"
 }
 
+# Presses a key up to three times until "$check" holds, polling it after each press; a key
+# can be lost while the window is still settling.
+press_until() { # press_until KEY POLLS CHECK
+  local key=$1 polls=$2 check=$3
+  for _ in 1 2 3; do
+    xdotool key "$key"
+    for _ in $(seq "$polls"); do
+      "$check" && return 0
+      sleep 0.1
+    done
+  done
+  "$check"
+}
+
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
 xvfb_pid=$!
@@ -153,15 +167,7 @@ wait_for "the banner" banner_up
 # Help > Home page from the keyboard; with no program to open it nothing opens and the game
 # goes on. The open menu is a second window named like the main one.
 menu_open() { [ "$(windows_named Gridora | wc -l)" -ge 2 ]; }
-for _ in 1 2 3; do
-  xdotool key alt+h
-  for _ in $(seq 20); do
-    menu_open && break
-    sleep 0.1
-  done
-  menu_open && break
-done
-menu_open || fail "Alt+H does not open the Help menu"
+press_until alt+h 20 menu_open || fail "Alt+H does not open the Help menu"
 xdotool key o
 menu_closed() { ! menu_open; }
 wait_for "the Help menu to close" menu_closed
@@ -259,15 +265,7 @@ no_message || fail "Enter does not close the result message"
 # Ctrl+N starts a new game on an empty board, the person to move.
 xdotool windowfocus --sync "$main"
 board_empty() { [ "$(board)" = "........." ]; }
-for _ in 1 2 3; do
-  xdotool key ctrl+n
-  for _ in $(seq 30); do
-    board_empty && break
-    sleep 0.1
-  done
-  board_empty && break
-done
-board_empty || fail "Ctrl+N leaves the board as $(board)"
+press_until ctrl+n 30 board_empty || fail "Ctrl+N leaves the board as $(board)"
 
 # The Close button at client 376,136 (105 by 25) ends the program, with status 0.
 xdotool mousemove $((cx + 376 + 52)) $((cy + 136 + 12)) click 1
