@@ -19,29 +19,6 @@
 namespace gridora {
 
 namespace {
-// Grid coordinates of each line's cells, worked out once so the scans do no arithmetic.
-struct GridCell {
-    std::size_t row;
-    std::size_t column;
-};
-constexpr auto GridLines = [] {
-    std::array<std::array<GridCell, 3>, 8> lines{};
-    for (std::size_t n = 0; n < Lines.size(); ++n) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            const int k = Lines[n][i];
-            lines[n][i] = {static_cast<std::size_t>((k - 1) / 3 + 1),
-                           static_cast<std::size_t>((k - 1) % 3 + 1)};
-        }
-    }
-    return lines;
-}();
-
-Cell GridLineSum(const TGrid& g, int line) {
-    const auto& cells = GridLines[static_cast<std::size_t>(line - 1)];
-    return g[cells[0].row][cells[0].column] + g[cells[1].row][cells[1].column] +
-           g[cells[2].row][cells[2].column];
-}
-
 // The lines through each cell in the order they are tested: row, column, diagonals.
 constexpr std::array<std::array<int, 4>, 10> LinesThrough{{
     {},
@@ -67,9 +44,10 @@ void Game::FillGrid() {
 
 FindResult Game::Scan(Cell trialMark, bool threatSums, Count count) {
     FillGrid();
+    // The Grid is a fresh copy of the Board, so the Board's line sums are the Grid's.
     std::array<Cell, 8> sums{};
     for (int line = 1; line <= 8; ++line) {
-        sums[static_cast<std::size_t>(line - 1)] = GridLineSum(Grid, line);
+        sums[static_cast<std::size_t>(line - 1)] = LineSum(Board, line);
     }
     const Cell change = trialMark - CellEmpty;
     FindResult result;

@@ -15,12 +15,21 @@
 namespace gridora {
 
 namespace {
+// One control a line, as the layout is drawn.
+// clang-format off
 constexpr ControlPlace Layout[] = {
-    {"GroupBox1", 8, 8, 313, 169}, {"Image1", 16, 32, 105, 105}, {"Label5", 128, 24, 0, 0},
-    {"Label1", 128, 40, 0, 0},     {"Label3", 128, 72, 0, 0},    {"Label4", 128, 88, 0, 0},
-    {"Label6", 128, 104, 0, 0},    {"Label7", 168, 104, 0, 0},   {"Label2", 64, 144, 0, 0},
+    {"GroupBox1", 8, 8, 313, 169},
+    {"Image1", 16, 32, 105, 105},
+    {"Label5", 128, 24, 0, 0},
+    {"Label1", 128, 40, 0, 0},
+    {"Label3", 128, 72, 0, 0},
+    {"Label4", 128, 88, 0, 0},
+    {"Label6", 128, 104, 0, 0},
+    {"Label7", 168, 104, 0, 0},
+    {"Label2", 64, 144, 0, 0},
     {"BitBtn1", 128, 184, 75, 25},
 };
+// clang-format on
 } // namespace
 
 TForm2::TForm2(QWidget* parent)

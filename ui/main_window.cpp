@@ -25,14 +25,28 @@ namespace {
 constexpr int ClientWidth = 487;
 constexpr int ClientHeight = 190;
 
+// One control a line, as the layout is drawn.
+// clang-format off
 constexpr ControlPlace Layout[] = {
-    {"GroupBox1", 136, 64, 233, 97}, {"Label1", 16, 24, 0, 0},      {"Label2", 16, 40, 0, 0},
-    {"Label3", 16, 56, 0, 0},        {"Label4", 16, 72, 0, 0},      {"Label5", 136, 24, 0, 0},
-    {"Label6", 136, 40, 0, 0},       {"Label7", 136, 56, 0, 0},     {"Label8", 136, 72, 0, 0},
-    {"GroupBox2", 0, 64, 129, 121},  {"BitBtn1", 376, 72, 105, 25}, {"BitBtn2", 376, 104, 105, 25},
-    {"BitBtn3", 376, 136, 105, 25},  {"Panel1", 136, 176, 345, 2},  {"Cross", 0, 0, 33, 33},
-    {"Zero", 0, 0, 33, 33},          {"redCross", 0, 0, 33, 33},
+    {"GroupBox1", 136, 64, 233, 97},
+    {"Label1", 16, 24, 0, 0},
+    {"Label2", 16, 40, 0, 0},
+    {"Label3", 16, 56, 0, 0},
+    {"Label4", 16, 72, 0, 0},
+    {"Label5", 136, 24, 0, 0},
+    {"Label6", 136, 40, 0, 0},
+    {"Label7", 136, 56, 0, 0},
+    {"Label8", 136, 72, 0, 0},
+    {"GroupBox2", 0, 64, 129, 121},
+    {"BitBtn1", 376, 72, 105, 25},
+    {"BitBtn2", 376, 104, 105, 25},
+    {"BitBtn3", 376, 136, 105, 25},
+    {"Panel1", 136, 176, 345, 2},
+    {"Cross", 0, 0, 33, 33},
+    {"Zero", 0, 0, 33, 33},
+    {"redCross", 0, 0, 33, 33},
 };
+// clang-format on
 
 constexpr int BoardButtonSize = 33;
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge

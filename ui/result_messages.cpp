@@ -12,14 +12,20 @@
 namespace gridora {
 
 namespace {
+// One control a line, as the layout is drawn.
+// clang-format off
 constexpr ControlPlace WinnerLayout[] = {
     {"Panel1", 8, 8, 305, 57},
     {"BitBtn1", 120, 72, 75, 25},
 };
+// clang-format on
+// One control a line, as the layout is drawn.
+// clang-format off
 constexpr ControlPlace DrawLayout[] = {
     {"BitBtn1", 56, 64, 75, 25},
     {"Panel1", 8, 8, 169, 49},
 };
+// clang-format on
 } // namespace
 
 BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {

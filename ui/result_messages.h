@@ -23,7 +23,7 @@ class BevelPanel : public QFrame {
     QString caption_;
 };
 
-/// Base of the small modal dialogs: fixed client size, designed screen position, OK button.
+/// Base of the modal dialogs: fixed client size, designed screen position, OK button.
 class MessageDialog : public QDialog {
   public:
     MessageDialog(QWidget* parent, const char* objectName, const QString& caption, QSize client,

@@ -20,17 +20,29 @@
 namespace gridora {
 
 namespace {
+// One control a line, as the layout is drawn.
+// clang-format off
 constexpr ControlPlace Layout[] = {
-    {"Player1", 16, 8, 209, 105},     {"Label1", 16, 24, 31, 13},
-    {"Edit1", 72, 16, 121, 21},       {"RadioGroup3", 16, 48, 177, 41},
-    {"RadioButton8", 24, 64, 65, 17}, {"RadioButton9", 104, 64, 65, 17},
-    {"Player2", 16, 120, 209, 105},   {"Label2", 16, 80, 31, 13},
-    {"RadioGroup1", 16, 16, 177, 41}, {"Edit2", 72, 72, 121, 21},
-    {"RadioButton1", 24, 32, 65, 17}, {"RadioButton2", 104, 32, 57, 17},
-    {"Level", 232, 8, 81, 105},       {"Move", 232, 120, 81, 105},
-    {"Image1", 320, 16, 89, 97},      {"BitBtn3", 320, 136, 89, 25},
-    {"BitBtn2", 320, 168, 89, 25},    {"BitBtn1", 320, 200, 89, 25},
+    {"Player1", 16, 8, 209, 105},
+    {"Label1", 16, 24, 31, 13},
+    {"Edit1", 72, 16, 121, 21},
+    {"RadioGroup3", 16, 48, 177, 41},
+    {"RadioButton8", 24, 64, 65, 17},
+    {"RadioButton9", 104, 64, 65, 17},
+    {"Player2", 16, 120, 209, 105},
+    {"Label2", 16, 80, 31, 13},
+    {"RadioGroup1", 16, 16, 177, 41},
+    {"Edit2", 72, 72, 121, 21},
+    {"RadioButton1", 24, 32, 65, 17},
+    {"RadioButton2", 104, 32, 57, 17},
+    {"Level", 232, 8, 81, 105},
+    {"Move", 232, 120, 81, 105},
+    {"Image1", 320, 16, 89, 97},
+    {"BitBtn3", 320, 136, 89, 25},
+    {"BitBtn2", 320, 168, 89, 25},
+    {"BitBtn1", 320, 200, 89, 25},
 };
+// clang-format on
 
 constexpr int ItemHeight = 17;
 } // namespace
@@ -77,13 +89,8 @@ void RadioGroup::resizeEvent(QResizeEvent* e) {
     }
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
-    setObjectName("Form4");
-    setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(416, 236);
-    setWindowModality(Qt::WindowModal);
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+TForm4::TForm4(QWidget* parent)
+    : MessageDialog(parent, "Form4", QStringLiteral("Settings"), {416, 236}, {217, 193}) {
     setFont(LayoutFont("MS Sans Serif", 11));
 
     auto named = [](auto* w, const char* name) {
@@ -136,7 +143,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
     BitBtn2 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCancelButton),
                                     QStringLiteral("Cancel"), this),
                     "BitBtn2");
-    BitBtn1 = MakeOkButton(this);
 
     QWidget* order[] = {Edit1,          RadioButton8,  RadioButton9,   Edit2,
                         RadioButton1,   RadioButton2,  Level->item(0), Level->item(1),
@@ -155,11 +161,6 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, FixedDialogFlags) {
     ApplyLayout(*this, Layout);
 }
 
-int TForm4::exec() {
-    move(217, 193);
-    return QDialog::exec();
-}
-
 void TForm4::showEvent(QShowEvent* e) {
     if (Image1->pixmap().isNull()) {
         Image1->setPixmap(AboutPicture()); // decoded when first needed, not at start-up
@@ -167,7 +168,7 @@ void TForm4::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         FormShow();
     }
-    QDialog::showEvent(e);
+    MessageDialog::showEvent(e);
 }
 
 // Esc is the Cancel button; the caption bar's close button only hides the dialog.
@@ -176,7 +177,7 @@ void TForm4::keyPressEvent(QKeyEvent* e) {
         BitBtn2->click();
         return;
     }
-    QDialog::keyPressEvent(e);
+    MessageDialog::keyPressEvent(e);
 }
 
 void TForm4::FormShow() {

@@ -31,7 +31,7 @@ class RadioGroup : public QGroupBox {
     std::vector<QRadioButton*> items_;
 };
 
-class TForm4 : public QDialog {
+class TForm4 : public MessageDialog {
   public:
     explicit TForm4(QWidget* parent);
 
@@ -52,9 +52,6 @@ class TForm4 : public QDialog {
     QLabel* Image1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn2;
-    QPushButton* BitBtn1;
-
-    int exec() override;
 
   protected:
     void showEvent(QShowEvent* e) override;
