@@ -13,6 +13,11 @@ packages=(
   valgrind hyperfine
   libx11-dev libxtst-dev
   groff-base
+  qt6-l10n-tools qt6-translations-l10n gettext
+  qt6-wayland weston
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  qt6-gtk-platformtheme gnome-themes-extra
+  lintian
 )
 
 missing=()

@@ -1,7 +1,7 @@
 // The About box: name, version, rights notice, author and a mail link.
 #pragma once
 
-#include "result_messages.h"
+#include "message_dialog.h"
 
 class QGroupBox;
 class QLabel;

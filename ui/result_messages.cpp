@@ -2,11 +2,9 @@
 
 #include "fonts.h"
 #include "layout.h"
-#include "pictures.h"
 
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <qdrawutil.h>
 
 namespace gridora {
@@ -52,32 +50,6 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(pal.color(QPalette::WindowText));
     p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
-}
-
-QPushButton* MakeOkButton(QWidget* parent) {
-    auto* ok = new QPushButton(StandardPicture(*parent->style(), QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), parent);
-    ok->setObjectName("BitBtn1");
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    return ok;
-}
-
-MessageDialog::MessageDialog(QWidget* parent, const char* objectName, const QString& caption,
-                             QSize client, QPoint position)
-    : QDialog(parent, FixedDialogFlags), position_(position) {
-    setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(caption);
-    setFixedSize(client);
-    setWindowModality(Qt::WindowModal);
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    BitBtn1 = MakeOkButton(this);
-}
-
-int MessageDialog::exec() {
-    move(position_);
-    return QDialog::exec();
 }
 
 TForm3::TForm3(QWidget* parent)

@@ -1,10 +1,9 @@
 // The winner and draw messages, and the bevelled panel that carries their text.
 #pragma once
 
-#include <QDialog>
-#include <QFrame>
+#include "message_dialog.h"
 
-class QPushButton;
+#include <QFrame>
 
 namespace gridora {
 
@@ -21,20 +20,6 @@ class BevelPanel : public QFrame {
 
   private:
     QString caption_;
-};
-
-/// Base of the modal dialogs: fixed client size, designed screen position, OK button.
-class MessageDialog : public QDialog {
-  public:
-    MessageDialog(QWidget* parent, const char* objectName, const QString& caption, QSize client,
-                  QPoint position);
-    /// Shows the dialog modally over the main window at its designed position.
-    int exec() override;
-
-    QPushButton* BitBtn1;
-
-  private:
-    QPoint position_;
 };
 
 class TForm3 : public MessageDialog {
@@ -58,8 +43,5 @@ class TForm5 : public MessageDialog {
   private:
     void BitBtn1Click();
 };
-
-/// Returns an OK button with the stock tick, as the dialog's default button.
-QPushButton* MakeOkButton(QWidget* parent);
 
 } // namespace gridora

@@ -2,7 +2,7 @@
 // keeps its controls between showings, and writes them into the game only on OK.
 #pragma once
 
-#include "result_messages.h"
+#include "message_dialog.h"
 
 #include <QGroupBox>
 #include <QStringList>

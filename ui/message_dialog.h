@@ -1,0 +1,27 @@
+// The base of the program's modal dialogs and their OK button.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace gridora {
+
+/// Base of the modal dialogs: fixed client size, designed screen position, OK button.
+class MessageDialog : public QDialog {
+  public:
+    MessageDialog(QWidget* parent, const char* objectName, const QString& caption, QSize client,
+                  QPoint position);
+    /// Shows the dialog modally over the main window at its designed position.
+    int exec() override;
+
+    QPushButton* BitBtn1;
+
+  private:
+    QPoint position_;
+};
+
+/// Returns an OK button with the stock tick, as the dialog's default button.
+QPushButton* MakeOkButton(QWidget* parent);
+
+} // namespace gridora
