@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Gridora"));
-    QApplication::setDesktopFileName(QStringLiteral("gridora"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.gridora.Gridora"));
     QApplication::setWindowIcon(gridora::AppIcon());
     gridora::SetHelpFile(QStringLiteral("gridora.hlp"));
     gridora::RegisterLayoutFonts();

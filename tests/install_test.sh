@@ -13,7 +13,7 @@ build=$2
 # Everything installed, and nothing else, relative to the prefix.
 installed=(
   bin/gridora
-  share/applications/gridora.desktop
+  share/applications/io.github.gridora.Gridora.desktop
   share/gridora/gridora.hlp
   share/icons/hicolor/32x32/apps/gridora.png
   share/icons/hicolor/64x64/apps/gridora.png
@@ -109,8 +109,8 @@ for size in 32 64; do
   file "$stage/share/icons/hicolor/${size}x${size}/apps/gridora.png" |
     grep -q "PNG image data, $size x $size," || fail "the ${size}x${size} icon is not a $size-pixel PNG"
 done
-grep -qx "Exec=gridora" "$stage/share/applications/gridora.desktop" || fail "desktop entry's Exec"
-grep -q '<launchable type="desktop-id">gridora.desktop</launchable>' \
+grep -qx "Exec=gridora" "$stage/share/applications/io.github.gridora.Gridora.desktop" || fail "desktop entry's Exec"
+grep -q '<launchable type="desktop-id">io.github.gridora.Gridora.desktop</launchable>' \
   "$stage/share/metainfo/io.github.gridora.Gridora.metainfo.xml" || fail "metainfo's launchable"
 grep -q '^\.TH GRIDORA 6 ' "$stage/share/man/man6/gridora.6" || fail "man page's title line"
 
