@@ -5,17 +5,17 @@
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
-        <extracomment>Player 1's default name, one word with the digit (also in Settings)</extracomment>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
         <translation>Jugador1</translation>
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>Player 2's default name against the computer (also in Settings)</extracomment>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
         <translation>Máquina</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The winner message; %1 is the winner's name</extracomment>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
         <translation>¡%1 ha ganado!</translation>
     </message>
     <message>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Player2</source>
-        <extracomment>Player 2's default name, one word with the digit</extracomment>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
         <translation>Jugador2</translation>
     </message>
 </context>
@@ -115,7 +115,7 @@
         <translation>Página &amp;principal</translation>
     </message>
     <message>
-        <source>D&amp;eveloper's site</source>
+        <source>D&amp;eveloper&apos;s site</source>
         <translation>Sitio del &amp;desarrollador</translation>
     </message>
     <message>
@@ -130,7 +130,7 @@
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>About "Gridora"</source>
+        <source>About &quot;Gridora&quot;</source>
         <translation>Acerca de «Gridora»</translation>
     </message>
     <message>

@@ -5,18 +5,18 @@
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
-        <extracomment>Player 1's default name, one word with the digit (also in Settings)</extracomment>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
         <translation>Joueur1</translation>
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>Player 2's default name against the computer (also in Settings)</extracomment>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
         <translation>Ordinateur</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The winner message; %1 is the winner's name</extracomment>
-        <translation>%1 a gagné !</translation>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
+        <translation>%1 a gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Easiest</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Player2</source>
-        <extracomment>Player 2's default name, one word with the digit</extracomment>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
         <translation>Joueur2</translation>
     </message>
 </context>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Aide indisponible&lt;/h2&gt;&lt;p&gt;Le fichier d'aide &lt;b&gt;%1&lt;/b&gt; est introuvable.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Aide indisponible&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; est introuvable.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -62,20 +62,20 @@
     </message>
     <message>
         <source>Crosses:</source>
-        <translation>Croix :</translation>
+        <translation>Croix&#xa0;:</translation>
     </message>
     <message>
         <source>Zeroes:</source>
-        <translation>Ronds :</translation>
+        <translation>Ronds&#xa0;:</translation>
     </message>
     <message>
         <source>Move for:</source>
         <extracomment>Whose turn it is</extracomment>
-        <translation>Au tour de :</translation>
+        <translation>Au tour de&#xa0;:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Niveau :</translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Board</source>
@@ -112,10 +112,10 @@
     </message>
     <message>
         <source>H&amp;ome page</source>
-        <translation>Page d'&amp;accueil</translation>
+        <translation>Page d&apos;&amp;accueil</translation>
     </message>
     <message>
-        <source>D&amp;eveloper's site</source>
+        <source>D&amp;eveloper&apos;s site</source>
         <translation>Site du &amp;développeur</translation>
     </message>
     <message>
@@ -130,8 +130,8 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source>About "Gridora"</source>
-        <translation>À propos de « Gridora »</translation>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>À propos de «&#xa0;Gridora&#xa0;»</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>© 2026 Gridora team</source>
-        <translation>© 2026 l'équipe Gridora</translation>
+        <translation>© 2026 l&apos;équipe Gridora</translation>
     </message>
     <message>
         <source>Programming and idea:</source>
-        <translation>Programmation et idée :</translation>
+        <translation>Programmation et idée&#xa0;:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mél. :</translation>
+        <translation>Mél.&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Figures</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Draw!</source>
-        <translation>Match nul !</translation>
+        <translation>Match nul&#xa0;!</translation>
     </message>
 </context>
 </TS>
