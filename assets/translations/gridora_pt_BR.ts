@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BannerStrip</name>
+    <message>
+        <source>noughts and crosses</source>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
+        <translation>jogo da velha</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
