@@ -62,7 +62,7 @@ QString ChooseLanguage(const QStringList& preferred, const QString& messagesLoca
 
 QString MessagesLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
+        QString value = qEnvironmentVariable(name);
         if (!value.isEmpty()) {
             return value;
         }
