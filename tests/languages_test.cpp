@@ -210,6 +210,8 @@ class LanguagesTest : public QObject {
         if (!language.isEmpty()) {
             QVERIFY(Form1->BitBtn2->text() != QStringLiteral("N&ew game"));
             QVERIFY(Form4->windowTitle() != QStringLiteral("Settings"));
+            // Qt's own texts come with it, such as the name boxes' context menu.
+            QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
         }
         QCOMPARE(QString::fromStdString(PlayerOne.Name), QString::fromStdString(texts.player1));
         QCOMPARE(Form1->Labels[5]->text(), QString::fromStdString(texts.computer));
