@@ -6,6 +6,7 @@
 #include "gui_support.h"
 #include "languages.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,17 @@ QStringList Overflows(QWidget* window) {
                          .arg(room);
         }
     };
+    // A line of text laid out from top, one font height tall, whose accents rise above the
+    // font's ascent loses their tops (capital umlauts in Tahoma do).
+    auto reportTall = [&found](const QWidget* w, const QString& text, int top) {
+        const QFontMetrics fm(w->font());
+        const int inkTop = top + fm.ascent() + fm.tightBoundingRect(text).top();
+        if (inkTop < 0) {
+            found << QStringLiteral("%1 \"%2\": %3 px cut off at the top")
+                         .arg(Where(w), text)
+                         .arg(-inkTop);
+        }
+    };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window)) {
             continue;
@@ -51,6 +63,7 @@ QStringList Overflows(QWidget* window) {
         const QFontMetrics fm(w->font());
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             report(label, label->text(), fm.horizontalAdvance(label->text()), label->width());
+            reportTall(label, label->text(), (label->height() - fm.height()) / 2);
             // A label that sizes itself must still end inside its frame and before the
             // control beside it.
             const QWidget* parent = label->parentWidget();
@@ -99,6 +112,7 @@ QStringList Overflows(QWidget* window) {
             const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &opt,
                                                                QStyle::SC_GroupBoxLabel, group);
             report(group, group->title(), title.right() + 1 + 4, group->width());
+            reportTall(group, group->title(), title.top() + (title.height() - fm.height()) / 2);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->text().isEmpty()) {
             report(edit, edit->text(), fm.horizontalAdvance(edit->text()), edit->width() - 6);
         } else if (auto* panel = dynamic_cast<BevelPanel*>(w)) {
@@ -107,6 +121,15 @@ QStringList Overflows(QWidget* window) {
         }
     }
     return found;
+}
+
+/// With GRIDORA_LANGUAGE_SHOTS=DIR, saves what the window looks like, to look at by eye.
+void Keep(QWidget* window, const QString& language, const QString& what) {
+    const QString dir = qEnvironmentVariable("GRIDORA_LANGUAGE_SHOTS");
+    if (!dir.isEmpty()) {
+        const QString tag = language.isEmpty() ? QStringLiteral("en") : language;
+        window->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(what, tag)));
+    }
 }
 
 /// The menu bar's items must all stand on the one line the window leaves them.
@@ -217,12 +240,22 @@ class LanguagesTest : public QObject {
         QCOMPARE(Form1->Labels[5]->text(), QString::fromStdString(texts.computer));
 
         QStringList found = Overflows(Form1) + MenuOverflows(Form1);
+        // Every level's name in the panel.
+        for (std::uint8_t level : {0, 2}) {
+            Form1->engine().State.Difficulty = level;
+            Form1->ShowInfo();
+            found += Overflows(Form1);
+        }
+        Form1->engine().State.Difficulty = 1;
+        Form1->ShowInfo();
+        Keep(Form1, language, QStringLiteral("main"));
         // The winner message with each default name, as a game ends with them.
         for (const std::string& name : {texts.player1, texts.computer}) {
             Form3->SetText(QString::fromStdString(texts.winnerBefore + name + texts.winnerAfter));
             Form3->show();
             QVERIFY(QTest::qWaitForWindowExposed(Form3));
             found += Overflows(Form3);
+            Keep(Form3, language, QStringLiteral("winner-") + QString::fromStdString(name));
             Form3->hide();
         }
         for (QDialog* d : {static_cast<QDialog*>(Form2), static_cast<QDialog*>(Form4),
@@ -230,6 +263,7 @@ class LanguagesTest : public QObject {
             d->show();
             QVERIFY(QTest::qWaitForWindowExposed(d));
             found += Overflows(d);
+            Keep(d, language, d->objectName());
             d->hide();
         }
         // Player 2 as a person: the name box keeps whatever was typed, the default included.

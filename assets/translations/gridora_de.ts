@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>About &quot;Gridora&quot;</source>
-        <translation>Über „Gridora“</translation>
+        <translation>Info zu „Gridora“</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>About &quot;Gridora&quot;</source>
-        <translation>À propos de «&#xa0;Gridora&#xa0;»</translation>
+        <translation>Informations sur «&#xa0;Gridora&#xa0;»</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -66,7 +66,7 @@
     <name>TForm1</name>
     <message>
         <source>Information</source>
-        <translation>Informações</translation>
+        <translation>Estado do jogo</translation>
     </message>
     <message>
         <source>Crosses:</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Programming and idea:</source>
-        <translation>Programação e ideia:</translation>
+        <translation>Desenvolvimento e ideia:</translation>
     </message>
     <message>
         <source>Email:</source>
