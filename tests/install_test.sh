@@ -137,9 +137,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 # Starts the installed game in a locale, opens the help with the Help button and closes the
 # game with its Close button; the help file and the help window's title follow the language.
-play() { # LANG HELP_FILE HELP_TITLE
+play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   : >"$work/game.err"
-  LANG=$1 LANGUAGE= LC_ALL= LC_MESSAGES= "$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
+  LANG=$1 LANGUAGE=$2 LC_ALL= LC_MESSAGES= "$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
   game_pid=$!
 
   wait_for shown Gridora || fail "the main window did not appear under LANG=$1"
@@ -155,10 +155,10 @@ play() { # LANG HELP_FILE HELP_TITLE
     xdotool mousemove --window "$window" $((376 + 105 / 2)) $((menu_bar + $1 + 25 / 2)) click 1
   }
   click_button 72
-  local loaded="gridora.help: Loaded help file $stage/share/gridora/$2"
+  local loaded="gridora.help: Loaded help file $stage/share/gridora/$3"
   wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
   grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
-  wait_for shown "$3" || fail "the help window '$3' did not appear"
+  wait_for shown "$4" || fail "the help window '$4' did not appear"
 
   # With no window manager nobody asks the window to close (xdotool windowclose destroys it
   # behind Qt's back and the program runs on), so the Close button closes it; the open help
@@ -171,6 +171,9 @@ play() { # LANG HELP_FILE HELP_TITLE
   game_pid=
   [ "$status" -eq 0 ] || fail "the game ended with code $status"
 }
-play C.UTF-8 gridora.hlp "Gridora Help"
-play de_DE.UTF-8 gridora.de.hlp "Gridora-Hilfe"
+play C.UTF-8 "" gridora.hlp "Gridora Help"
+play de_DE.UTF-8 "" gridora.de.hlp "Gridora-Hilfe"
+# The LANGUAGE list comes first and its first known language wins; a C locale ignores it.
+play es_ES.UTF-8 ja:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
+play C.UTF-8 fr gridora.hlp "Gridora Help"
 echo "installed tree and installed game OK"
