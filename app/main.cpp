@@ -2,6 +2,7 @@
 #include "fonts.h"
 #include "forms.h"
 #include "help.h"
+#include "languages.h"
 #include "main_window.h"
 #include "pictures.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.gridora.Gridora"));
     QApplication::setWindowIcon(gridora::AppIcon());
     gridora::SetHelpFile(QStringLiteral("gridora.hlp"));
+    gridora::InstallSystemTranslations();
     gridora::RegisterLayoutFonts();
 
     gridora::CreateForms();

@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
@@ -38,7 +39,8 @@ class BannerStrip : public QWidget {
                    QStringLiteral("Gridora"));
         p.setPen(QColor(0x80, 0x00, 0x80));
         p.drawText(r.adjusted(0, 0, -12, 0), Qt::AlignVCenter | Qt::AlignRight,
-                   QStringLiteral("noughts and crosses"));
+                   //: The banner's slogan: the game's common name
+                   QCoreApplication::translate("BannerStrip", "noughts and crosses"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "help.h"
 
 #include "gridora_config.h"
+#include "languages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,21 @@ QString& HelpFileName() {
 // A help file is a few kilobytes; anything far larger is not ours.
 constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
 } // namespace
+
+QStringList LocalisedHelpFiles(const QString& name, const QString& language) {
+    QStringList names;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > 0) {
+        for (QString lang = language; !lang.isEmpty(); lang = lang.section(u'_', 0, -2)) {
+            names << name.left(dot + 1) + lang + name.mid(dot);
+            if (!lang.contains(u'_')) {
+                break;
+            }
+        }
+    }
+    names << name;
+    return names;
+}
 
 void SetHelpFile(const QString& name) {
     HelpFileName() = name;
@@ -61,7 +77,7 @@ HelpViewer& HelpViewer::Instance() {
 
 HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
     setObjectName("HelpViewer");
-    setWindowTitle(QStringLiteral("Gridora Help"));
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the game ends the program
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -78,30 +94,37 @@ HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
 
 bool HelpViewer::Load() {
     const QString name = HelpFile();
-    if (!loadedPath_.isEmpty() && loadedName_ == name) {
+    const QString wanted = name + u'/' + CurrentLanguage();
+    if (!loadedPath_.isEmpty() && loadedName_ == wanted) {
         return true;
     }
-    loadedName_ = name;
+    loadedName_ = wanted;
     loadedPath_.clear();
-    for (const QString& dir : HelpSearchPath()) {
-        QFile file(QDir(dir).filePath(name));
-        if (file.size() > MaxHelpFileSize || !file.open(QIODevice::ReadOnly)) {
-            continue;
+    // The help in the user's language wherever it is installed, else the English one.
+    for (const QString& localised : LocalisedHelpFiles(name, CurrentLanguage())) {
+        for (const QString& dir : HelpSearchPath()) {
+            QFile file(QDir(dir).filePath(localised));
+            if (file.size() > MaxHelpFileSize || !file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            browser_->setHtml(QString::fromUtf8(file.readAll()));
+            loadedPath_ = QFileInfo(file).absoluteFilePath();
+            qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
+            return true;
         }
-        browser_->setHtml(QString::fromUtf8(file.readAll()));
-        loadedPath_ = QFileInfo(file).absoluteFilePath();
-        qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
-        return true;
     }
     qCInfo(lcHelp, "Help file %s not found in %s", qUtf8Printable(name),
            qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
-    browser_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file "
-                                     "<b>%1</b> could not be found.</p>")
+    browser_->setHtml(QCoreApplication::translate("HelpViewer",
+                                                  "<h2>Help is not available</h2><p>The help "
+                                                  "file <b>%1</b> could not be found.</p>")
                           .arg(name.toHtmlEscaped()));
     return false;
 }
 
 void HelpViewer::ShowTopic(int context) {
+    // Titled again each time: tests change the language while the viewer lives on.
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
     // Shown first, so the document is laid out before it is scrolled.
     show();
     raise();

@@ -22,6 +22,10 @@ QString HelpFile();
 /// beside it, then the data folder of the configured install prefix.
 QStringList HelpSearchPath();
 
+/// The help files to look for, in order: name with the language and then its base language
+/// before the extension ("gridora.pt_BR.hlp", "gridora.pt.hlp"), then name itself.
+QStringList LocalisedHelpFiles(const QString& name, const QString& language);
+
 /// Opens the help file at the topic with the given context number.
 void HelpContext(int context);
 /// Carries out a help command; HELP_CONTENTS opens the contents and takes no data.

@@ -3,6 +3,8 @@
 
 #include "players.h"
 
+#include <utility>
+
 namespace gridora {
 
 namespace {
@@ -24,7 +26,7 @@ const char* LevelName(std::uint8_t difficulty) {
     }
 }
 
-Game::Game(WindowSide& window) : window_(&window) {
+Game::Game(WindowSide& window, GameTexts texts) : window_(&window), texts_(std::move(texts)) {
     State = TState{};
     State.Mode = 0;
     State.Turn = 0;
@@ -32,8 +34,8 @@ Game::Game(WindowSide& window) : window_(&window) {
     State.Active = 1;
     FirstMove = 0;
     State.Difficulty = 1;
-    PlayerOne.Name = "Player1";
-    PlayerTwo.Name = "Computer";
+    PlayerOne.Name = texts_.player1;
+    PlayerTwo.Name = texts_.computer;
     PlayerOne.Figure = 0;
     PlayerTwo.Figure = 1;
     Board.fill(CellEmpty);
@@ -119,14 +121,15 @@ void Game::ShowWinner(int line) {
     }
     // Every mark passes the turn on before this test, so Turn names the loser.
     const TPlayer& winner = PlayerByNumber(State.Turn == 1 ? 1 : 2);
-    window_->ShowWinnerMessage(winner.Name + " has won!");
+    window_->ShowWinnerMessage(texts_.winnerBefore + winner.Name + texts_.winnerAfter);
 }
 
 InfoTexts Game::Info() const {
     const bool oneOnCrosses = PlayerOne.Figure == 0;
     return {oneOnCrosses ? PlayerOne.Name : PlayerTwo.Name,
             oneOnCrosses ? PlayerTwo.Name : PlayerOne.Name,
-            State.Turn == 0 ? PlayerOne.Name : PlayerTwo.Name, LevelName(State.Difficulty)};
+            State.Turn == 0 ? PlayerOne.Name : PlayerTwo.Name,
+            State.Difficulty <= 2 ? texts_.levels[State.Difficulty] : std::string()};
 }
 
 } // namespace gridora

@@ -7,6 +7,7 @@
 #include "state.h"
 #include "window_side.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,17 @@ inline int FirstCorner = 0;
 /// Returns the level's display name for Difficulty 0, 1 or 2.
 const char* LevelName(std::uint8_t difficulty);
 
+/// The texts the engine puts into names and messages. The defaults are the program's own
+/// English words; the window hands in their translations, so the engine needs no toolkit.
+struct GameTexts {
+    std::string player1 = "Player1";
+    std::string computer = "Computer";
+    /// The winner message is winnerBefore + the winner's name + winnerAfter.
+    std::string winnerBefore;
+    std::string winnerAfter = " has won!";
+    std::array<std::string, 3> levels{LevelName(0), LevelName(1), LevelName(2)};
+};
+
 /// The four values of the information panel, in the order crosses, zeroes, to move, level.
 struct InfoTexts {
     std::string crosses;
@@ -35,9 +47,9 @@ struct InfoTexts {
 
 class Game {
   public:
-    /// Sets the start-up defaults, including both player records, and empties the board.
-    /// Calls nothing on the window.
-    explicit Game(WindowSide& window);
+    /// Sets the start-up defaults, including both player records named from texts, and
+    /// empties the board. Calls nothing on the window.
+    explicit Game(WindowSide& window, GameTexts texts = {});
 
     Game(const Game&) = default;
     Game& operator=(const Game&) = default;
@@ -84,6 +96,7 @@ class Game {
     void Place(int k, Cell mark);
 
     WindowSide* window_;
+    GameTexts texts_;
 };
 
 } // namespace gridora

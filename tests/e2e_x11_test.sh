@@ -78,8 +78,10 @@ export DISPLAY
 unset XAUTHORITY
 
 # No program anywhere to open a link: an empty PATH and no browser named in the environment.
+# The English window titles are looked for, whatever the caller's language.
 mkdir "$work/empty"
 env -u QT_QPA_PLATFORM -u BROWSER -u DEFAULT_BROWSER -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+  -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C \
   PATH="$work/empty" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
 

@@ -2,8 +2,9 @@
 # What a user or a distribution gets from the build.
 #   install_test.sh tree BUILD_DIR
 #     installs into a staging folder and checks the tree, then starts the installed game on an
-#     X server of its own, opens the help with the Help button and closes the game, which must
-#     have found the staged help file and must end with code 0
+#     X server of its own, in the C locale and in German, opens the help with the Help button
+#     and closes the game, which must have found the staged help file of its language and must
+#     end with code 0
 #   install_test.sh package BUILD_DIR VERSION
 #     makes the Debian package and checks its name, control fields and contents
 set -euo pipefail
@@ -21,6 +22,12 @@ installed=(
   share/man/man6/gridora.6
   share/metainfo/io.github.gridora.Gridora.metainfo.xml
 )
+# A help file for each language the build translates into.
+languages=$(sed -n 's/^GRIDORA_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
+[ -n "$languages" ] || { echo "FAIL: no GRIDORA_LANGUAGES in $build/CMakeCache.txt" >&2; exit 1; }
+for language in $languages; do
+  installed+=("share/gridora/gridora.$language.hlp")
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-install.XXXXXX")
 xvfb_pid=
@@ -126,36 +133,47 @@ export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="gridora.help.info=true"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
-game_pid=$!
-
 # Shown windows whose title is exactly the argument.
 shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-wait_for shown Gridora || fail "the main window did not appear"
-window=$(xdotool search --onlyvisible --name '^Gridora$' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X,$Y,$WIDTH" = "143,141,487" ] || fail "main window at $X,$Y width $WIDTH, not 143,141 width 487"
+# Starts the installed game in a locale, opens the help with the Help button and closes the
+# game with its Close button; the help file and the help window's title follow the language.
+play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
+  : >"$work/game.err"
+  LANG=$1 LANGUAGE=$2 LC_ALL= LC_MESSAGES= "$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
+  game_pid=$!
 
-# The client area of 487x190 sits under the menu bar. Its buttons, 105x25, are in a column
-# at x 376: Help at y 72, Close at y 136.
-menu_bar=$((HEIGHT - 190))
-click_button() { # TOP
-  xdotool mousemove --window "$window" $((376 + 105 / 2)) $((menu_bar + $1 + 25 / 2)) click 1
+  wait_for shown Gridora || fail "the main window did not appear under LANG=$1"
+  local window
+  window=$(xdotool search --onlyvisible --name '^Gridora$' | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X,$Y,$WIDTH" = "143,141,487" ] || fail "main window at $X,$Y width $WIDTH, not 143,141 width 487"
+
+  # The client area of 487x190 sits under the menu bar. Its buttons, 105x25, are in a column
+  # at x 376: Help at y 72, Close at y 136.
+  local menu_bar=$((HEIGHT - 190))
+  click_button() { # TOP
+    xdotool mousemove --window "$window" $((376 + 105 / 2)) $((menu_bar + $1 + 25 / 2)) click 1
+  }
+  click_button 72
+  local loaded="gridora.help: Loaded help file $stage/share/gridora/$3"
+  wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
+  grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
+  wait_for shown "$4" || fail "the help window '$4' did not appear"
+
+  # With no window manager nobody asks the window to close (xdotool windowclose destroys it
+  # behind Qt's back and the program runs on), so the Close button closes it; the open help
+  # window must not keep the program alive.
+  click_button 136
+  ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+  wait_for ended || fail "the game did not end"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "the game ended with code $status"
 }
-click_button 72
-loaded="gridora.help: Loaded help file $stage/share/gridora/gridora.hlp"
-wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
-grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
-wait_for shown "Gridora Help" || fail "the help window did not appear"
-
-# With no window manager nobody asks the window to close (xdotool windowclose destroys it
-# behind Qt's back and the program runs on), so the Close button closes it; the open help
-# window must not keep the program alive.
-click_button 136
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-wait_for ended || fail "the game did not end"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with code $status"
+play C.UTF-8 "" gridora.hlp "Gridora Help"
+play de_DE.UTF-8 "" gridora.de.hlp "Gridora-Hilfe"
+# The LANGUAGE list comes first and its first known language wins; a C locale ignores it.
+play es_ES.UTF-8 ja:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
+play C.UTF-8 fr gridora.hlp "Gridora Help"
 echo "installed tree and installed game OK"

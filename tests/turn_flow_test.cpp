@@ -243,5 +243,36 @@ TEST_F(EngineTest, InfoFollowsFiguresAndTurnInBothModes) {
     EXPECT_EQ(game.Info().level, "Easiest");
 }
 
+// The window hands in translated words; the engine uses them for the default names, the
+// level and both sides of the winner's name, and nothing else changes.
+TEST(EngineTexts, AGivenTableNamesThePlayersLevelsAndWinner) {
+    Recorder window;
+    GameTexts texts;
+    texts.player1 = "Jugador1";
+    texts.computer = "Ordenador";
+    texts.winnerBefore = "\u00a1";
+    texts.winnerAfter = " ha ganado!";
+    texts.levels = {"F\u00e1cil", "Normal", "Dif\u00edcil"};
+    Game game(window, texts);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(PlayerOne.Name, "Jugador1");
+    EXPECT_EQ(PlayerTwo.Name, "Ordenador");
+    game.State.Difficulty = 2;
+    EXPECT_EQ(game.Info().level, "Dif\u00edcil");
+    game.State.Difficulty = 7;
+    EXPECT_EQ(game.Info().level, "");
+
+    game.State.Mode = 1;
+    SetPosition(game, "XX./OO./...");
+    game.CellClick(3);
+    EXPECT_EQ(window.calls.back(), "win \u00a1Jugador1 ha ganado!");
+    PlayerTwo.Name.clear();
+    game.NewGame();
+    game.State.Turn = 1;
+    SetPosition(game, "XX./OO./X..");
+    game.CellClick(6);
+    EXPECT_EQ(window.calls.back(), "win \u00a1 ha ganado!");
+}
+
 } // namespace
 } // namespace gridora::test

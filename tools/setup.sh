@@ -13,7 +13,7 @@ packages=(
   valgrind hyperfine
   libx11-dev libxtst-dev
   groff-base
-  qt6-l10n-tools qt6-translations-l10n gettext
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   qt6-wayland weston
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   qt6-gtk-platformtheme gnome-themes-extra

@@ -33,8 +33,8 @@ constexpr ControlPlace Layout[] = {
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : MessageDialog(parent, "Form2", QStringLiteral("About"), {329, 214}, {234, 152}) {
-    GroupBox1 = new QGroupBox(QStringLiteral("About \"Gridora\""), this);
+    : MessageDialog(parent, "Form2", tr("About"), {329, 214}, {234, 152}) {
+    GroupBox1 = new QGroupBox(tr("About \"Gridora\""), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true, true));
     SetTextColour(*GroupBox1, Teal);
@@ -53,12 +53,12 @@ TForm2::TForm2(QWidget* parent)
         return l;
     };
     const QFont heading = LayoutFont("Tahoma", 13, true, true);
-    Label5 = label("Label5", QStringLiteral("Version %1").arg(config::Version),
+    Label5 = label("Label5", tr("Version %1").arg(QString::fromLatin1(config::Version)),
                    LayoutFont("Tahoma", 11), Purple);
-    Label1 = label("Label1", QStringLiteral("\u00A9 2026 Gridora team"), heading, Teal);
-    Label3 = label("Label3", QStringLiteral("Programming and idea:"), heading, Teal);
+    Label1 = label("Label1", tr("\u00A9 2026 Gridora team"), heading, Teal);
+    Label3 = label("Label3", tr("Programming and idea:"), heading, Teal);
     Label4 = label("Label4", QString::fromUtf8(config::AuthorName), heading, Teal);
-    Label6 = label("Label6", QStringLiteral("Email:"), heading, Teal);
+    Label6 = label("Label6", tr("Email:"), heading, Teal);
     Label7 = label("Label7", QString::fromUtf8(config::MailAddress),
                    LayoutFont("Tahoma", 13, true, true, true), Blue);
     Label7->setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,8 @@ class QLabel;
 namespace gridora {
 
 class TForm2 : public MessageDialog {
+    Q_DECLARE_TR_FUNCTIONS(TForm2)
+
   public:
     explicit TForm2(QWidget* parent);
 

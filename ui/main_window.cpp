@@ -4,6 +4,7 @@
 #include "banner.h"
 #include "fonts.h"
 #include "forms.h"
+#include "game_texts.h"
 #include "gridora_config.h"
 #include "help.h"
 #include "layout.h"
@@ -89,15 +90,21 @@ void TForm1::BuildControls() {
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Information"), client);
+    GroupBox1 = new QGroupBox(tr("Information"), client);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true));
     SetTextColour(*GroupBox1, Navy);
 
-    static const char* const captions[] = {
-        "Crosses:", "Zeroes:", "Move for:", "Level:", "Player1", "Computer", "Player1", "Normal"};
+    // The values start as ShowInfo shows the defaults.
+    const GameTexts texts = TranslatedGameTexts();
+    const QString captions[] = {
+        tr("Crosses:"), tr("Zeroes:"),
+        //: Whose turn it is
+        tr("Move for:"), tr("Level:"), QString::fromStdString(texts.player1),
+        QString::fromStdString(texts.computer), QString::fromStdString(texts.player1),
+        QString::fromStdString(texts.levels[1])};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
-        auto* label = new QLabel(QString::fromLatin1(captions[i]), GroupBox1);
+        auto* label = new QLabel(captions[i], GroupBox1);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(LayoutFont("Tahoma", 13, true, true));
         label->setTextFormat(Qt::PlainText);
@@ -105,7 +112,7 @@ void TForm1::BuildControls() {
         Labels[i] = label;
     }
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Board"), client);
+    GroupBox2 = new QGroupBox(tr("Board"), client);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setFont(LayoutFont("Tahoma", 12, true));
     SetTextColour(*GroupBox2, Navy);
@@ -125,15 +132,14 @@ void TForm1::BuildControls() {
         SpeedButtons[static_cast<std::size_t>(k)] = button;
     }
 
-    BitBtn1 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton),
-                              QStringLiteral("&Help"), client);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn2 = new QPushButton(TransparentPicture(":/assets/newgame"), QStringLiteral("N&ew game"),
+    BitBtn1 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton), tr("&Help"),
                               client);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(TransparentPicture(":/assets/newgame"), tr("N&ew game"), client);
     BitBtn2->setObjectName("BitBtn2");
     BitBtn2->setIconSize(QSize(20, 20));
-    BitBtn3 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCloseButton),
-                              QStringLiteral("&Close"), client);
+    BitBtn3 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCloseButton), tr("&Close"),
+                              client);
     BitBtn3->setObjectName("BitBtn3");
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) {
         b->setFocusPolicy(Qt::StrongFocus);
@@ -156,23 +162,23 @@ void TForm1::BuildControls() {
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    Settings1 = bar->addAction(QStringLiteral("&New"));
+    Settings1 = bar->addAction(tr("&New"));
     Settings1->setObjectName("Settings1");
     Settings1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Settings2 = bar->addAction(QStringLiteral("&Settings"));
+    Settings2 = bar->addAction(tr("&Settings"));
     Settings2->setObjectName("Settings2");
     Settings2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Help1 = bar->addMenu(QStringLiteral("&Help"));
+    Help1 = bar->addMenu(tr("&Help", "menu"));
     Help1->setObjectName("Help1");
-    Help2 = Help1->addAction(QStringLiteral("&Contents"));
+    Help2 = Help1->addAction(tr("&Contents"));
     Help2->setObjectName("Help2");
     Help1->addSeparator()->setObjectName("N1");
-    Homepage1 = Help1->addAction(QStringLiteral("H&ome page"));
+    Homepage1 = Help1->addAction(tr("H&ome page"));
     Homepage1->setObjectName("Homepage1");
-    Developerssite1 = Help1->addAction(QStringLiteral("D&eveloper's site"));
+    Developerssite1 = Help1->addAction(tr("D&eveloper's site"));
     Developerssite1->setObjectName("Developerssite1");
     Help1->addSeparator()->setObjectName("N2");
-    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1 = Help1->addAction(tr("&About"));
     About1->setObjectName("About1");
 
     connect(Settings1, &QAction::triggered, this, &TForm1::Settings1Click);
@@ -184,7 +190,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
-    game_.emplace(*this);
+    game_.emplace(*this, TranslatedGameTexts());
 }
 
 bool TForm1::event(QEvent* e) {

@@ -4,6 +4,7 @@
 
 #include "game.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <array>
 #include <optional>
@@ -18,6 +19,8 @@ class QFrame;
 namespace gridora {
 
 class TForm1 : public QMainWindow, public WindowSide {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
   public:
     explicit TForm1(QWidget* parent = nullptr);
 

@@ -10,7 +10,7 @@ namespace gridora {
 
 QPushButton* MakeOkButton(QWidget* parent) {
     auto* ok = new QPushButton(StandardPicture(*parent->style(), QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), parent);
+                               MessageDialog::tr("OK"), parent);
     ok->setObjectName("BitBtn1");
     ok->setDefault(true);
     ok->setAutoDefault(true);

@@ -1,6 +1,7 @@
 // The base of the program's modal dialogs and their OK button.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QPushButton;
@@ -9,6 +10,8 @@ namespace gridora {
 
 /// Base of the modal dialogs: fixed client size, designed screen position, OK button.
 class MessageDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(MessageDialog)
+
   public:
     MessageDialog(QWidget* parent, const char* objectName, const QString& caption, QSize client,
                   QPoint position);

@@ -53,7 +53,7 @@ void BevelPanel::paintEvent(QPaintEvent*) {
 }
 
 TForm3::TForm3(QWidget* parent)
-    : MessageDialog(parent, "Form3", QStringLiteral("Information"), {319, 103}, {286, 219}) {
+    : MessageDialog(parent, "Form3", tr("Information"), {319, 103}, {286, 219}) {
     setFont(LayoutFont("MS Sans Serif", 11));
     Panel1 = new BevelPanel(this);
     Panel1->setFont(LayoutFont("Tahoma", 16, false, true));
@@ -67,11 +67,11 @@ void TForm3::BitBtn1Click() {
 }
 
 TForm5::TForm5(QWidget* parent)
-    : MessageDialog(parent, "Form5", QStringLiteral("Information"), {184, 93}, {328, 223}) {
+    : MessageDialog(parent, "Form5", tr("Information"), {184, 93}, {328, 223}) {
     setFont(LayoutFont("Tahoma", 11, true));
     Panel1 = new BevelPanel(this);
     Panel1->setFont(LayoutFont("Tahoma", 16, false, true));
-    Panel1->setCaption(QStringLiteral("Draw!"));
+    Panel1->setCaption(tr("Draw!"));
     BitBtn1->setFont(LayoutFont("Tahoma", 11, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     ApplyLayout(*this, DrawLayout);

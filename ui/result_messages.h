@@ -23,6 +23,8 @@ class BevelPanel : public QFrame {
 };
 
 class TForm3 : public MessageDialog {
+    Q_DECLARE_TR_FUNCTIONS(TForm3)
+
   public:
     explicit TForm3(QWidget* parent);
     /// Sets the panel's caption, shown at the next showing.
@@ -35,6 +37,8 @@ class TForm3 : public MessageDialog {
 };
 
 class TForm5 : public MessageDialog {
+    Q_DECLARE_TR_FUNCTIONS(TForm5)
+
   public:
     explicit TForm5(QWidget* parent);
 

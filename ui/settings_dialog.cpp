@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "forms.h"
+#include "game_texts.h"
 #include "help.h"
 #include "layout.h"
 #include "main_window.h"
@@ -45,6 +46,10 @@ constexpr ControlPlace Layout[] = {
 // clang-format on
 
 constexpr int ItemHeight = 17;
+
+QString ComputerName() {
+    return QString::fromStdString(TranslatedGameTexts().computer);
+}
 } // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
@@ -90,28 +95,29 @@ void RadioGroup::resizeEvent(QResizeEvent* e) {
 }
 
 TForm4::TForm4(QWidget* parent)
-    : MessageDialog(parent, "Form4", QStringLiteral("Settings"), {416, 236}, {217, 193}) {
+    : MessageDialog(parent, "Form4", tr("Settings"), {416, 236}, {217, 193}) {
     setFont(LayoutFont("MS Sans Serif", 11));
 
     auto named = [](auto* w, const char* name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
-    Player1 = named(new QGroupBox(QStringLiteral("Player 1"), this), "Player1");
-    Label1 = named(new QLabel(QStringLiteral("Name:"), Player1), "Label1");
-    Edit1 = named(new QLineEdit(QStringLiteral("Player1"), Player1), "Edit1");
-    RadioGroup3 = named(new RadioGroup(QStringLiteral("Figures"), {}, Player1), "RadioGroup3");
-    RadioButton8 = named(new QRadioButton(QStringLiteral("Crosses"), Player1), "RadioButton8");
-    RadioButton9 = named(new QRadioButton(QStringLiteral("Zeroes"), Player1), "RadioButton9");
+    Player1 = named(new QGroupBox(tr("Player 1"), this), "Player1");
+    Label1 = named(new QLabel(tr("Name:"), Player1), "Label1");
+    Edit1 = named(new QLineEdit(QString::fromStdString(TranslatedGameTexts().player1), Player1),
+                  "Edit1");
+    RadioGroup3 = named(new RadioGroup(tr("Figures"), {}, Player1), "RadioGroup3");
+    RadioButton8 = named(new QRadioButton(tr("Crosses"), Player1), "RadioButton8");
+    RadioButton9 = named(new QRadioButton(tr("Zeroes"), Player1), "RadioButton9");
     RadioButton8->setChecked(true);
 
-    Player2 = named(new QGroupBox(QStringLiteral("Player 2"), this), "Player2");
-    Label2 = named(new QLabel(QStringLiteral("Name:"), Player2), "Label2");
+    Player2 = named(new QGroupBox(tr("Player 2"), this), "Player2");
+    Label2 = named(new QLabel(tr("Name:"), Player2), "Label2");
     RadioGroup1 = named(new RadioGroup(QString(), {}, Player2), "RadioGroup1");
-    Edit2 = named(new QLineEdit(QStringLiteral("Computer"), Player2), "Edit2");
+    Edit2 = named(new QLineEdit(ComputerName(), Player2), "Edit2");
     Edit2->setEnabled(false);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Computer"), Player2), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Human"), Player2), "RadioButton2");
+    RadioButton1 = named(new QRadioButton(tr("Computer", "opponent"), Player2), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(tr("Human"), Player2), "RadioButton2");
     RadioButton1->setChecked(true);
 
     // Names are taken as they stand, of any length.
@@ -123,25 +129,28 @@ TForm4::TForm4(QWidget* parent)
         b->raise();
     }
 
-    Level = named(new RadioGroup(QStringLiteral("Level"),
-                                 {QStringLiteral("Easiest"), QStringLiteral("Normal"),
-                                  QStringLiteral("Strongest")},
+    const GameTexts texts = TranslatedGameTexts();
+    Level = named(new RadioGroup(tr("Level"),
+                                 {QString::fromStdString(texts.levels[0]),
+                                  QString::fromStdString(texts.levels[1]),
+                                  QString::fromStdString(texts.levels[2])},
                                  this),
                   "Level");
     Level->setItemIndex(1);
-    Move = named(new RadioGroup(QStringLiteral("Move"),
-                                {QStringLiteral("Player1"), QStringLiteral("Player2")}, this),
+    //: Who moves first
+    Move = named(new RadioGroup(tr("Move"),
+                                {QString::fromStdString(texts.player1), SecondPlayerName()}, this),
                  "Move");
     Move->setItemIndex(0);
 
     Image1 = named(new QLabel(this), "Image1");
     Image1->setScaledContents(true);
 
-    BitBtn3 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton),
-                                    QStringLiteral("&Help"), this),
-                    "BitBtn3");
+    BitBtn3 = named(
+        new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton), tr("&Help"), this),
+        "BitBtn3");
     BitBtn2 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCancelButton),
-                                    QStringLiteral("Cancel"), this),
+                                    tr("Cancel"), this),
                     "BitBtn2");
 
     QWidget* order[] = {Edit1,          RadioButton8,  RadioButton9,   Edit2,
@@ -200,7 +209,7 @@ void TForm4::BitBtn3Click() {
 
 void TForm4::RadioButton1Click() {
     RadioButton1->setChecked(true);
-    Edit2->setText(QStringLiteral("Computer"));
+    Edit2->setText(ComputerName());
     Edit2->setEnabled(false);
 }
 

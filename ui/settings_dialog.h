@@ -4,6 +4,7 @@
 
 #include "message_dialog.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QStringList>
 #include <vector>
@@ -32,6 +33,8 @@ class RadioGroup : public QGroupBox {
 };
 
 class TForm4 : public MessageDialog {
+    Q_DECLARE_TR_FUNCTIONS(TForm4)
+
   public:
     explicit TForm4(QWidget* parent);
 

@@ -1,0 +1,236 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>noughts and crosses</source>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
+        <translation>jogo da velha</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Player1</source>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
+        <translation>Jogador1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
+        <translation>%1 venceu!</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Player2</source>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
+        <translation>Jogador2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Gridora Help</source>
+        <translation>Ajuda do Gridora</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Ajuda indisponível&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não foi encontrado.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Information</source>
+        <translation>Estado do jogo</translation>
+    </message>
+    <message>
+        <source>Crosses:</source>
+        <translation>Cruzes:</translation>
+    </message>
+    <message>
+        <source>Zeroes:</source>
+        <translation>Círculos:</translation>
+    </message>
+    <message>
+        <source>Move for:</source>
+        <extracomment>Whose turn it is</extracomment>
+        <translation>Vez de:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>N&amp;ew game</source>
+        <translation>No&amp;vo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>H&amp;ome page</source>
+        <translation>&amp;Página inicial</translation>
+    </message>
+    <message>
+        <source>D&amp;eveloper&apos;s site</source>
+        <translation>Site do &amp;desenvolvedor</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>Sobre o “Gridora”</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Gridora team</source>
+        <translation>© 2026 equipe Gridora</translation>
+    </message>
+    <message>
+        <source>Programming and idea:</source>
+        <translation>Desenvolvimento e ideia:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Email:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Crosses</source>
+        <translation>Cruzes</translation>
+    </message>
+    <message>
+        <source>Zeroes</source>
+        <translation>Círculos</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>opponent</comment>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Pessoa</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>Who moves first</extracomment>
+        <translation>Começa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>Empate!</translation>
+    </message>
+</context>
+</TS>

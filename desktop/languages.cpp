@@ -1,0 +1,125 @@
+// Choosing and loading the translations. Start-up pays only for what the user's language
+// needs: nothing for English or C, one embedded file and Qt's own file otherwise.
+#include "languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace gridora {
+
+namespace {
+struct Installed {
+    QTranslator program;
+    QTranslator qt;
+    QString language;
+};
+
+Installed& Current() {
+    static Installed* installed = new Installed; // lives until the process ends
+    return *installed;
+}
+
+bool IsCLocale(const QString& locale) {
+    const QString base = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+    return base == u"C" || base == u"POSIX";
+}
+
+bool IsEnglish(const QString& tag) {
+    return tag == u"en" || tag.startsWith(u"en_");
+}
+} // namespace
+
+QString ChooseLanguage(const QStringList& preferred, const QString& messagesLocale,
+                       const QStringList& available) {
+    if (IsCLocale(messagesLocale)) {
+        return {};
+    }
+    for (QString tag : preferred) {
+        tag.replace(u'-', u'_');
+        if (IsCLocale(tag)) {
+            return {};
+        }
+        // "pt_Latn_BR" is tried as "pt_Latn_BR", "pt_Latn", "pt"; uiLanguages also lists
+        // "pt_BR" itself.
+        for (QString candidate = tag; !candidate.isEmpty();
+             candidate = candidate.section(u'_', 0, -2)) {
+            if (IsEnglish(candidate)) {
+                return {}; // the program's own texts
+            }
+            if (available.contains(candidate)) {
+                return candidate;
+            }
+            if (!candidate.contains(u'_')) {
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+QString MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty()) {
+            return value;
+        }
+    }
+    return QStringLiteral("C");
+}
+
+QStringList AvailableLanguages() {
+    const QString prefix = QString::fromLatin1(TranslationsBase).section(u'/', -1);
+    QStringList languages;
+    const QDir dir(QString::fromLatin1(TranslationsBase).section(u'/', 0, -2));
+    for (const QString& file : dir.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+        languages << file.mid(prefix.size()).chopped(3);
+    }
+    return languages;
+}
+
+bool InstallTranslations(const QString& language) {
+    RemoveTranslations();
+    if (language.isEmpty()) {
+        return false;
+    }
+    Installed& current = Current();
+    if (!current.program.load(QString::fromLatin1(TranslationsBase) + language)) {
+        return false;
+    }
+    QCoreApplication::installTranslator(&current.program);
+    // Qt's own texts: the line edits' context menus and the like.
+    if (current.qt.load(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&current.qt);
+    }
+    current.language = language;
+    return true;
+}
+
+QString InstallSystemTranslations() {
+    const QStringList preferred = QLocale::system().uiLanguages();
+    const QString messages = MessagesLocale();
+    // The common case decides without looking at the embedded files.
+    if (IsCLocale(messages) || preferred.isEmpty() || IsCLocale(preferred.front()) ||
+        IsEnglish(QString(preferred.front()).replace(u'-', u'_').section(u'_', 0, 0))) {
+        return {};
+    }
+    const QString language = ChooseLanguage(preferred, messages, AvailableLanguages());
+    return InstallTranslations(language) ? language : QString();
+}
+
+QString CurrentLanguage() {
+    return Current().language;
+}
+
+void RemoveTranslations() {
+    Installed& current = Current();
+    QCoreApplication::removeTranslator(&current.program);
+    QCoreApplication::removeTranslator(&current.qt);
+    current.language.clear();
+}
+
+} // namespace gridora

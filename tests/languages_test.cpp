@@ -1,0 +1,297 @@
+// The program in every language it ships: the language chosen from the locale, every window
+// opened translated, and every text measured against the control that shows it, since the
+// layout does not grow.
+#include "fonts.h"
+#include "game_texts.h"
+#include "gui_support.h"
+#include "languages.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTextBrowser>
+
+namespace gridora::test {
+
+namespace {
+QString Plain(QString text) {
+    // A mnemonic's ampersand is not drawn; a doubled one is.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+QString Where(const QWidget* w) {
+    const QString name = w->objectName().isEmpty()
+                             ? w->parentWidget()->objectName() + QStringLiteral(" item")
+                             : w->objectName();
+    return w->window()->objectName() + u'.' + name;
+}
+
+/// What does not fit in one window, one line each.
+QStringList Overflows(QWidget* window) {
+    QStringList found;
+    auto report = [&found](const QWidget* w, const QString& text, int need, int room) {
+        if (need > room) {
+            found << QStringLiteral("%1 \"%2\": %3 px wide, room for %4")
+                         .arg(Where(w), text)
+                         .arg(need)
+                         .arg(room);
+        }
+    };
+    // A line of text laid out from top, one font height tall, whose accents rise above the
+    // font's ascent loses their tops (capital umlauts in Tahoma do).
+    auto reportTall = [&found](const QWidget* w, const QString& text, int top) {
+        const QFontMetrics fm(w->font());
+        const int inkTop = top + fm.ascent() + fm.tightBoundingRect(text).top();
+        if (inkTop < 0) {
+            found << QStringLiteral("%1 \"%2\": %3 px cut off at the top")
+                         .arg(Where(w), text)
+                         .arg(-inkTop);
+        }
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) {
+            continue;
+        }
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            report(label, label->text(), fm.horizontalAdvance(label->text()), label->width());
+            reportTall(label, label->text(), (label->height() - fm.height()) / 2);
+            // A label that sizes itself must still end inside its frame and before the
+            // control beside it.
+            const QWidget* parent = label->parentWidget();
+            int room = parent->contentsRect().right() + 1 - label->x();
+            if (qobject_cast<const QGroupBox*>(parent) != nullptr) {
+                room -= 2; // the frame's own line
+            }
+            for (const QWidget* other :
+                 parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != label && other->isVisibleTo(window) && other->x() > label->x() &&
+                    other->y() < label->y() + label->height() &&
+                    label->y() < other->y() + other->height()) {
+                    room = std::min(room, other->x() - label->x());
+                }
+            }
+            if (label->font().italic()) {
+                room += 1; // the designed "Email:" meets the address with its italic lean
+            }
+            report(label, label->text(), fm.horizontalAdvance(label->text()), room);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(radio);
+            opt.text = radio->text();
+            const QRect contents =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+            report(radio, radio->text(), fm.horizontalAdvance(Plain(radio->text())),
+                   contents.width());
+        } else if (auto* button = qobject_cast<QPushButton*>(w);
+                   button && !button->text().isEmpty()) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            opt.icon = button->icon();
+            opt.iconSize = button->iconSize();
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            report(button, button->text(), icon + fm.horizontalAdvance(Plain(button->text())),
+                   contents.width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty()) {
+            // The title starts a few pixels in and must end before the frame's right corner.
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            report(group, group->title(), title.right() + 1 + 4, group->width());
+            reportTall(group, group->title(), title.top() + (title.height() - fm.height()) / 2);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->text().isEmpty()) {
+            report(edit, edit->text(), fm.horizontalAdvance(edit->text()), edit->width() - 6);
+        } else if (auto* panel = dynamic_cast<BevelPanel*>(w)) {
+            report(panel, panel->caption(), fm.horizontalAdvance(panel->caption()),
+                   panel->width() - 4);
+        }
+    }
+    return found;
+}
+
+/// With GRIDORA_LANGUAGE_SHOTS=DIR, saves what the window looks like, to look at by eye.
+void Keep(QWidget* window, const QString& language, const QString& what) {
+    const QString dir = qEnvironmentVariable("GRIDORA_LANGUAGE_SHOTS");
+    if (!dir.isEmpty()) {
+        const QString tag = language.isEmpty() ? QStringLiteral("en") : language;
+        window->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(what, tag)));
+    }
+}
+
+/// The menu bar's items must all stand on the one line the window leaves them.
+QStringList MenuOverflows(QMainWindow* window) {
+    QStringList found;
+    QMenuBar* bar = window->menuBar();
+    for (QAction* action : bar->actions()) {
+        const QRect r = bar->actionGeometry(action);
+        if (r.isEmpty() || r.right() >= bar->width() || r.top() > 0) {
+            found << QStringLiteral("menu bar \"%1\" at %2,%3 does not fit")
+                         .arg(action->text())
+                         .arg(r.x())
+                         .arg(r.y());
+        }
+    }
+    return found;
+}
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QApplication::setStyle(QStringLiteral("Windows"));
+        RegisterLayoutFonts();
+        QVERIFY2(AvailableLanguages().size() >= 5, qPrintable(AvailableLanguages().join(u' ')));
+    }
+    void cleanup() { RemoveTranslations(); }
+
+    void languageFollowsTheLocale_data() {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("want");
+        const QStringList shipped{"de", "fr", "pt_BR"};
+        QTest::newRow("German desktop") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de_DE.UTF-8"
+                                        << "de";
+        QTest::newRow("Austrian: region falls back to the language")
+            << QStringList{"de-AT", "de-Latn-AT"} << "de_AT.UTF-8"
+            << "de";
+        QTest::newRow("LANGUAGE list: first shipped one wins")
+            << QStringList{"nl", "nl-Latn-NL", "fr", "fr-FR"} << "nl_NL.UTF-8"
+            << "fr";
+        QTest::newRow("English before German stays English")
+            << QStringList{"en", "en-US", "de", "de-DE"} << "en_US.UTF-8"
+            << "";
+        QTest::newRow("British English") << QStringList{"en-GB", "en-Latn-GB"} << "en_GB"
+                                         << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "C"
+                                  << "";
+        QTest::newRow("C.UTF-8") << QStringList{"C"} << "C.UTF-8"
+                                 << "";
+        QTest::newRow("C messages override LANGUAGE, as in gettext")
+            << QStringList{"de", "de-DE"} << "C"
+            << "";
+        QTest::newRow("POSIX") << QStringList{"de"} << "POSIX"
+                               << "";
+        QTest::newRow("region-specific file") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR"
+                                              << "pt_BR";
+        QTest::newRow("no region file for Portugal")
+            << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_PT"
+            << "";
+        QTest::newRow("nothing shipped") << QStringList{"ja-JP", "ja"} << "ja_JP.UTF-8"
+                                         << "";
+        QTest::newRow("nothing at all") << QStringList{} << ""
+                                        << "";
+    }
+    void languageFollowsTheLocale() {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, messages);
+        QFETCH(QString, want);
+        QCOMPARE(ChooseLanguage(preferred, messages, {"de", "fr", "pt_BR"}), want);
+    }
+
+    void helpFileFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("want");
+        QTest::newRow("English") << "" << QStringList{"gridora.hlp"};
+        QTest::newRow("German") << "de" << QStringList{"gridora.de.hlp", "gridora.hlp"};
+        QTest::newRow("Brazilian")
+            << "pt_BR" << QStringList{"gridora.pt_BR.hlp", "gridora.pt.hlp", "gridora.hlp"};
+    }
+    void helpFileFollowsTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, want);
+        QCOMPARE(LocalisedHelpFiles(QStringLiteral("gridora.hlp"), language), want);
+    }
+
+    void everyTextFitsItsControl_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        for (const QString& language : AvailableLanguages()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void everyTextFitsItsControl() {
+        QFETCH(QString, language);
+        QCOMPARE(InstallTranslations(language), !language.isEmpty());
+        Windows windows;
+        const GameTexts texts = TranslatedGameTexts();
+        if (!language.isEmpty()) {
+            QVERIFY(Form1->BitBtn2->text() != QStringLiteral("N&ew game"));
+            QVERIFY(Form4->windowTitle() != QStringLiteral("Settings"));
+            // Qt's own texts come with it, such as the name boxes' context menu.
+            QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
+        }
+        QCOMPARE(QString::fromStdString(PlayerOne.Name), QString::fromStdString(texts.player1));
+        QCOMPARE(Form1->Labels[5]->text(), QString::fromStdString(texts.computer));
+
+        QStringList found = Overflows(Form1) + MenuOverflows(Form1);
+        // Every level's name in the panel.
+        for (std::uint8_t level : {0, 2}) {
+            Form1->engine().State.Difficulty = level;
+            Form1->ShowInfo();
+            found += Overflows(Form1);
+        }
+        Form1->engine().State.Difficulty = 1;
+        Form1->ShowInfo();
+        Keep(Form1, language, QStringLiteral("main"));
+        // The winner message with each default name, as a game ends with them.
+        for (const std::string& name : {texts.player1, texts.computer}) {
+            Form3->SetText(QString::fromStdString(texts.winnerBefore + name + texts.winnerAfter));
+            Form3->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Form3));
+            found += Overflows(Form3);
+            Keep(Form3, language, QStringLiteral("winner-") + QString::fromStdString(name));
+            Form3->hide();
+        }
+        for (QDialog* d : {static_cast<QDialog*>(Form2), static_cast<QDialog*>(Form4),
+                           static_cast<QDialog*>(Form5)}) {
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            found += Overflows(d);
+            Keep(d, language, d->objectName());
+            d->hide();
+        }
+        // Player 2 as a person: the name box keeps whatever was typed, the default included.
+        Form4->RadioButton2->click();
+        Form4->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form4));
+        found += Overflows(Form4);
+        Form4->BitBtn2->click();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The help viewer picks the file of the language and falls back to English.
+    void helpOpensInTheLanguage_data() { everyTextFitsItsControl_data(); }
+    void helpOpensInTheLanguage() {
+        QFETCH(QString, language);
+        InstallTranslations(language);
+        Windows windows;
+        HelpContext(30);
+        HelpViewer& viewer = HelpViewer::Instance();
+        const QString want =
+            language.isEmpty() ? QStringLiteral("gridora.hlp") : "gridora." + language + ".hlp";
+        QCOMPARE(QFileInfo(viewer.LoadedPath()).fileName(), want);
+        QCOMPARE(viewer.windowTitle(), QCoreApplication::translate("HelpViewer", "Gridora Help"));
+        viewer.close();
+    }
+};
+
+} // namespace gridora::test
+
+QTEST_MAIN(gridora::test::LanguagesTest)
+#include "languages_test.moc"

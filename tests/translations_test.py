@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Every shipped language is complete: the interface, the help file, the desktop entry and
+the AppStream data.
+
+    translations_test.py SOURCE_DIR LUPDATE LANGUAGE...
+
+lupdate runs over the sources into a copy of each .ts file, so a text added to the code and
+not yet translated, or a translation left unfinished or for a text the code no longer has,
+fails here. Each translation keeps the placeholders and the mnemonic of its source."""
+import configparser
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+source, lupdate, languages = Path(sys.argv[1]), sys.argv[2], sys.argv[3:]
+problems = []
+
+
+def problem(where, what):
+    problems.append(f"{where}: {what}")
+
+
+def check_ts(language, work):
+    ts = source / "assets" / "translations" / f"gridora_{language}.ts"
+    copy = work / ts.name
+    shutil.copy(ts, copy)
+    run = subprocess.run([lupdate, "-no-obsolete", "-locations", "none",
+                          str(source / "ui"), str(source / "desktop"), "-ts", str(copy)],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        problem(ts.name, f"lupdate failed: {run.stderr}")
+        return
+    if ts.read_bytes() != copy.read_bytes():
+        problem(ts.name, "out of date with the sources; run lupdate (see the README)")
+    root = ET.parse(copy).getroot()
+    if root.get("language") != language:
+        problem(ts.name, f"language is {root.get('language')!r}")
+    count = 0
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            count += 1
+            src = message.findtext("source") or ""
+            translation = message.find("translation")
+            where = f"{ts.name} {name} {src!r}"
+            text = translation.text or "" if translation is not None else ""
+            kind = translation.get("type") if translation is not None else None
+            if kind is not None:
+                problem(where, f"translation is {kind}")
+            if not text.strip():
+                problem(where, "not translated")
+                continue
+            if sorted(re.findall(r"%\d", src)) != sorted(re.findall(r"%\d", text)):
+                problem(where, f"placeholders differ in {text!r}")
+            has_mnemonic = lambda s: re.search(r"&[^&\s]", s.replace("&&", "")) is not None
+            if has_mnemonic(src) != has_mnemonic(text):
+                problem(where, f"mnemonic differs in {text!r}")
+    if count == 0:
+        problem(ts.name, "no texts")
+
+
+def anchors(path):
+    return re.findall(r'<a name="(context-\d+)">', path.read_text(encoding="utf-8"))
+
+
+def check_help(language):
+    english = anchors(source / "assets" / "gridora.hlp")
+    path = source / "assets" / f"gridora.{language}.hlp"
+    if not path.exists():
+        problem(path.name, "missing")
+        return
+    if anchors(path) != english:
+        problem(path.name, f"topics {anchors(path)} differ from the English {english}")
+    links = set(re.findall(r'href="#(context-\d+)"', path.read_text(encoding="utf-8")))
+    if not links <= set(english):
+        problem(path.name, f"links to missing topics {sorted(links - set(english))}")
+
+
+def check_desktop_entry(language, entry):
+    for key in ("Name", "GenericName", "Comment", "Keywords"):
+        if not entry.get(f"{key}[{language}]", "").strip():
+            problem("desktop entry", f"no {key}[{language}]")
+
+
+def check_metainfo(language, root):
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for tag in ("name", "summary"):
+        if not any(e.get(lang) == language for e in root.findall(tag)):
+            problem("metainfo", f"no <{tag} xml:lang=\"{language}\">")
+    description = root.find("description")
+    for tag in ("p", "li"):
+        english = [e for e in description.iter(tag) if e.get(lang) is None]
+        local = [e for e in description.iter(tag) if e.get(lang) == language]
+        if len(local) != len(english):
+            problem("metainfo", f"{len(local)} <{tag}> in {language}, {len(english)} in English")
+
+
+entry = configparser.ConfigParser(interpolation=None, strict=True)
+entry.optionxform = str
+entry.read(source / "dist" / "io.github.gridora.Gridora.desktop", encoding="utf-8")
+metainfo = ET.parse(source / "dist" / "io.github.gridora.Gridora.metainfo.xml.in").getroot()
+shipped = sorted(p.stem.removeprefix("gridora_")
+                 for p in (source / "assets" / "translations").glob("gridora_*.ts"))
+if shipped != sorted(languages):
+    problem("assets/translations", f"holds {shipped}, the build ships {sorted(languages)}")
+with tempfile.TemporaryDirectory() as work:
+    for language in languages:
+        check_ts(language, Path(work))
+        check_help(language)
+        check_desktop_entry(language, entry["Desktop Entry"])
+        check_metainfo(language, metainfo)
+
+for p in problems:
+    print(p)
+print(f"{len(languages)} languages checked, {len(problems)} problems")
+sys.exit(1 if problems else 0)

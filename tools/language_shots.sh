@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Screenshots of the real program in a language, under an Xvfb server of its own: the main
+# window after two moves against the computer, and the Settings dialog.
+#   tools/language_shots.sh GRIDORA LANG OUTDIR TAG
+#   e.g. tools/language_shots.sh build/app/gridora de_DE.UTF-8 docs de
+# writes OUTDIR/main-window-TAG.png and OUTDIR/settings-TAG.png.
+set -euo pipefail
+exe=$1 lang=$2 out=$3 tag=$4
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-shots.XXXXXX")
+xvfb_pid= game_pid=
+cleanup() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null \
+  >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
+LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$exe" </dev/null >/dev/null 2>&1 &
+game_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Gridora$' 2>/dev/null | head -n1) || true
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu_bar=$((HEIGHT - 190))
+cell() { # K: board cells are 32 pixels apart inside the box at 0,64
+  local c=$((($1 - 1) % 3)) r=$((($1 - 1) / 3))
+  xdotool mousemove --window "$window" $((32 + 32 * c)) $((menu_bar + 96 + 32 * r)) click 1
+  sleep 0.3
+}
+cell 5
+cell 1
+import -window "$window" "$out/main-window-$tag.png"
+xdotool key --window "$window" ctrl+s
+sleep 0.8
+settings=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
+  [ "$(xdotool getwindowname "$id")" != Gridora ] && echo "$id"
+done | tail -n1)
+import -window "$settings" "$out/settings-$tag.png"
+echo "wrote $out/main-window-$tag.png and $out/settings-$tag.png"
