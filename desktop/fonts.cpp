@@ -1,10 +1,15 @@
 // The windows are laid out to the pixel for two faces, "MS Sans Serif" and "Tahoma"; Debian's
 // fonts-wine ships metric-compatible free versions of both, which keep the texts inside the
 // fixed layout. Without them the system's sans serif stands in.
+//
+// That MS Sans Serif has bitmaps only, drawn for one pixel size: on a screen of more than one
+// device pixel a logical pixel, Qt spreads the small bitmaps over the larger advances and the
+// text comes out letter-spaced. There the scalable Tahoma, of close metrics, takes its place.
 #include "fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace gridora {
 
@@ -21,10 +26,18 @@ void RegisterLayoutFonts() {
     }
 }
 
+QString ScreenFace(const char* face) {
+    const QString name = QString::fromLatin1(face);
+    if (name == QLatin1String("MS Sans Serif") && qGuiApp != nullptr &&
+        qGuiApp->devicePixelRatio() > 1.0) {
+        return QStringLiteral("Tahoma");
+    }
+    return name;
+}
+
 QFont LayoutFont(const char* face, int pixelSize, bool bold, bool italic, bool underline) {
     QFont f;
-    f.setFamilies(
-        {QString::fromLatin1(face), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    f.setFamilies({ScreenFace(face), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelSize);
     f.setBold(bold);

@@ -1,8 +1,8 @@
 // The windows at 100 % in English, pixel for pixel against stored pictures, so that work on
 // themes, scaling, languages or start-up cannot change what a plain desktop shows.
 // GRIDORA_UPDATE_REFERENCE=1 writes the pictures instead.
-#include "fonts.h"
 #include "gui_support.h"
+#include "look.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,8 +14,7 @@ class ReferenceShotsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Windows"));
-        RegisterLayoutFonts();
+        ApplyClassicLook();
         // A steady text cursor, so the Settings picture does not depend on the blink.
         QApplication::setCursorFlashTime(0);
     }
