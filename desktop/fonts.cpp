@@ -4,7 +4,8 @@
 //
 // That MS Sans Serif has bitmaps only, drawn for one pixel size: on a screen of more than one
 // device pixel a logical pixel, Qt spreads the small bitmaps over the larger advances and the
-// text comes out letter-spaced. There the scalable Tahoma, of close metrics, takes its place.
+// text comes out letter-spaced. There the scalable Tahoma, of close metrics, takes its place;
+// both are registered anyway, so this costs nothing at start-up.
 #include "fonts.h"
 
 #include <QFile>
@@ -37,8 +38,14 @@ QString ScreenFace(const char* face) {
 
 QFont LayoutFont(const char* face, int pixelSize, bool bold, bool italic, bool underline) {
     QFont f;
-    f.setFamilies({ScreenFace(face), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    const QString screenFace = ScreenFace(face);
+    f.setFamilies({screenFace, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     f.setStyleHint(QFont::SansSerif);
+    if (screenFace != QLatin1String(face)) {
+        // Tahoma's letters run about a fifth of a pixel wider than MS Sans Serif's: set that
+        // much closer, the texts keep inside the controls sized for MS Sans Serif.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    }
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
