@@ -15,8 +15,13 @@ installed=(
   bin/gridora
   share/applications/io.github.gridora.Gridora.desktop
   share/gridora/gridora.hlp
+  share/icons/hicolor/16x16/apps/gridora.png
+  share/icons/hicolor/24x24/apps/gridora.png
   share/icons/hicolor/32x32/apps/gridora.png
+  share/icons/hicolor/48x48/apps/gridora.png
   share/icons/hicolor/64x64/apps/gridora.png
+  share/icons/hicolor/128x128/apps/gridora.png
+  share/icons/hicolor/256x256/apps/gridora.png
   share/icons/hicolor/scalable/apps/gridora.svg
   share/man/man6/gridora.6
   share/metainfo/io.github.gridora.Gridora.metainfo.xml
@@ -105,7 +110,7 @@ stage=$(cd "$work/stage" && pwd -P)
 listing=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 same_files "$listing" "" || fail "installed files differ from the list:"$'\n'"$listing"
 [ -x "$stage/bin/gridora" ] || fail "bin/gridora is not executable"
-for size in 32 64; do
+for size in 16 24 32 48 64 128 256; do
   file "$stage/share/icons/hicolor/${size}x${size}/apps/gridora.png" |
     grep -q "PNG image data, $size x $size," || fail "the ${size}x${size} icon is not a $size-pixel PNG"
 done
