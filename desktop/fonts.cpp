@@ -28,7 +28,7 @@ void RegisterLayoutFonts() {
 }
 
 QString ScreenFace(const char* face) {
-    const QString name = QString::fromLatin1(face);
+    QString name = QString::fromLatin1(face);
     if (name == QLatin1String("MS Sans Serif") && qGuiApp != nullptr &&
         qGuiApp->devicePixelRatio() > 1.0) {
         return QStringLiteral("Tahoma");
