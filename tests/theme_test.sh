@@ -32,8 +32,10 @@ done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 mkdir -m 700 "$work/runtime"
+# GTK's accessibility bridge stays out (NO_AT_BRIDGE): it has nothing to do with the colours,
+# and what it allocates at start-up it keeps to the end, which the leak checker reports.
 env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
   DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
   DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
-  QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark GRIDORA_DARK_THEME=1 \
+  NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark GRIDORA_DARK_THEME=1 \
   "$shots"

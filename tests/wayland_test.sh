@@ -41,8 +41,12 @@ if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
   exit 1
 fi
 
+# The widgets draw into shared memory; Qt's EGL buffer integration, which it would only probe,
+# stays out (the headless compositor has no GPU, and Mesa's driver, unloaded at exit, leaves
+# allocations behind that the leak checker cannot name).
 status=0
 env -u QT_SCALE_FACTOR -u QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+  QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
   DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$test_exe" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "--- weston" >&2
