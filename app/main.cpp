@@ -1,24 +1,94 @@
-// Start-up: the application, its title and help file, the five windows, the message loop.
-#include "fonts.h"
+// Start-up: the command line, the application, its title and help file, the five windows, the
+// message loop.
+#include "command_line.h"
 #include "forms.h"
+#include "gridora_config.h"
 #include "help.h"
 #include "languages.h"
+#include "look.h"
 #include "main_window.h"
 #include "pictures.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Without a window system Qt's application object logs why (no display, a display that does
+// not answer, a missing platform plugin) and then aborts with a fatal message. While the
+// object is made its messages are held back; a fatal one becomes one line and exit code 1,
+// the others are passed on once the object stands.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category, text});
+        return;
+    }
+    QString reason;
+    for (const HeldMessage& m : held) {
+        if (m.type == QtWarningMsg || m.type == QtCriticalMsg) {
+            reason += (reason.isEmpty() ? QString() : QStringLiteral("; ")) + m.text.trimmed();
+        }
+    }
+    if (reason.isEmpty()) {
+        reason = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+    std::fprintf(stderr, "gridora: cannot open a window: %s\n", qPrintable(reason));
+    std::fflush(stderr);
+    std::_Exit(1); // the toolkit is half made: run no exit handlers
+}
+
+void PassOnHeldMessages() {
+    qInstallMessageHandler(passOn);
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         m.category.isEmpty() ? "default" : m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    held.clear();
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    // The game takes no command line: Qt sees only the program's name.
+    const gridora::CommandLine line = gridora::ReadCommandLine(argc, argv);
+    switch (line.action) {
+    case gridora::StartAction::ShowHelp:
+        std::fputs(gridora::Usage, stdout);
+        return 0;
+    case gridora::StartAction::ShowVersion:
+        std::printf("gridora %s\n", gridora::config::Version);
+        return 0;
+    case gridora::StartAction::RefuseOption:
+        std::fprintf(stderr,
+                     "gridora: unknown option '%s'\nTry 'gridora --help' for more information.\n",
+                     line.option.c_str());
+        return 2;
+    case gridora::StartAction::RunGame:
+        break;
+    }
+
+    // Qt sees only the program's name: the game takes nothing from the command line.
     int qtArgc = argc > 0 ? 1 : 0;
+    passOn = qInstallMessageHandler(HoldMessage);
     QApplication app(qtArgc, argv);
-    QApplication::setStyle(QStringLiteral("Windows"));
+    PassOnHeldMessages();
+
+    gridora::ApplyClassicLook();
     QApplication::setApplicationName(QStringLiteral("Gridora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.gridora.Gridora"));
     QApplication::setWindowIcon(gridora::AppIcon());
     gridora::SetHelpFile(QStringLiteral("gridora.hlp"));
     gridora::InstallSystemTranslations();
-    gridora::RegisterLayoutFonts();
 
     gridora::CreateForms();
     gridora::Form1->show();

@@ -1,10 +1,16 @@
 // The windows are laid out to the pixel for two faces, "MS Sans Serif" and "Tahoma"; Debian's
 // fonts-wine ships metric-compatible free versions of both, which keep the texts inside the
 // fixed layout. Without them the system's sans serif stands in.
+//
+// That MS Sans Serif has bitmaps only, drawn for one pixel size: on a screen of more than one
+// device pixel a logical pixel, Qt spreads the small bitmaps over the larger advances and the
+// text comes out letter-spaced. There the scalable Tahoma, of close metrics, takes its place;
+// both are registered anyway, so this costs nothing at start-up.
 #include "fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace gridora {
 
@@ -21,11 +27,25 @@ void RegisterLayoutFonts() {
     }
 }
 
+QString ScreenFace(const char* face) {
+    QString name = QString::fromLatin1(face);
+    if (name == QLatin1String("MS Sans Serif") && qGuiApp != nullptr &&
+        qGuiApp->devicePixelRatio() > 1.0) {
+        return QStringLiteral("Tahoma");
+    }
+    return name;
+}
+
 QFont LayoutFont(const char* face, int pixelSize, bool bold, bool italic, bool underline) {
     QFont f;
-    f.setFamilies(
-        {QString::fromLatin1(face), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    const QString screenFace = ScreenFace(face);
+    f.setFamilies({screenFace, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     f.setStyleHint(QFont::SansSerif);
+    if (screenFace != QLatin1String(face)) {
+        // Tahoma's letters run about a fifth of a pixel wider than MS Sans Serif's: set that
+        // much closer, the texts keep inside the controls sized for MS Sans Serif.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    }
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);

@@ -8,6 +8,10 @@ namespace gridora {
 /// Registers the free look-alikes of the layout's faces when the system has them.
 void RegisterLayoutFonts();
 
+/// Returns the face that stands for the named one on this screen: the bitmap-only
+/// "MS Sans Serif" gives way to the scalable "Tahoma" at a device pixel ratio above 1.
+QString ScreenFace(const char* face);
+
 /// Returns the face at the given pixel height, falling back to the system's sans serif.
 QFont LayoutFont(const char* face, int pixelSize, bool bold = false, bool italic = false,
                  bool underline = false);

@@ -2,8 +2,8 @@
 // Settings dialog, over-long and cut link texts, broken help files and a desktop without a
 // program to open links. The game must take all of it without a crash, without a window
 // changing its size, and without handing the desktop a broken character.
-#include "fonts.h"
 #include "gui_support.h"
+#include "look.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,10 +61,7 @@ class BadInputTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Windows"));
-        RegisterLayoutFonts();
-    }
+    void initTestCase() { ApplyClassicLook(); }
 
     // name: what is typed (one character per key event) or set into both name fields;
     // kept: what the field holds afterwards. A typed control character is dropped, as the

@@ -1,9 +1,9 @@
 // The four dialogs as the player meets them: opened from the main window or by the game's
 // end, answered with clicks and keys while they are up, and judged by what they show and
 // what they leave in the game.
-#include "fonts.h"
 #include "gridora_config.h"
 #include "gui_support.h"
+#include "look.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -360,10 +360,7 @@ class DialogsTest : public QObject {
 
   private slots:
     // The program's own look: its style and the faces its layout is measured for.
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Windows"));
-        RegisterLayoutFonts();
-    }
+    void initTestCase() { ApplyClassicLook(); }
     void init() { windows_ = std::make_unique<Windows>(); }
     void cleanup() {
         windows_.reset();

@@ -5,9 +5,9 @@
 // with the game. GRIDORA_GUI_SEED picks another run and GRIDORA_GUI_STEPS another length; a
 // failure names its seed and step so it can be replayed.
 #include "engine_support.h"
-#include "fonts.h"
 #include "gridora_config.h"
 #include "gui_support.h"
+#include "look.h"
 #include "pictures.h"
 #include "random_play_support.h"
 
@@ -637,10 +637,7 @@ class GuiRandomPlayTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Windows"));
-        RegisterLayoutFonts();
-    }
+    void initTestCase() { ApplyClassicLook(); }
 
     void WindowsAgreeWithTheGameThroughout() {
         std::uint32_t seed = DefaultSeed;

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # What a user or a distribution gets from the build.
-#   install_test.sh tree BUILD_DIR
+#   install_test.sh tree BUILD_DIR DATADIR
 #     installs into a staging folder and checks the tree, then starts the installed game on an
 #     X server of its own, in the C locale and in German, opens the help with the Help button
 #     and closes the game, which must have found the staged help file of its language and must
-#     end with code 0
-#   install_test.sh package BUILD_DIR VERSION
-#     makes the Debian package and checks its name, control fields and contents
+#     end with code 0; the manual page names the help file in DATADIR, the data folder the
+#     build was configured with
+#   install_test.sh package-build BUILD_DIR SOURCE_DIR GENERATOR
+#     makes the Debian package in a build of its own, BUILD_DIR/package
+#   install_test.sh package BUILD_DIR DEBIAN_VERSION
+#     checks the package's name, control fields, contents and hardening
+#   install_test.sh lintian BUILD_DIR DEBIAN_VERSION
+#     fails on any error or warning lintian reports on the package
 set -euo pipefail
 mode=$1
 build=$2
@@ -16,10 +21,15 @@ installed=(
   bin/gridora
   share/applications/io.github.gridora.Gridora.desktop
   share/gridora/gridora.hlp
+  share/icons/hicolor/16x16/apps/gridora.png
+  share/icons/hicolor/24x24/apps/gridora.png
   share/icons/hicolor/32x32/apps/gridora.png
+  share/icons/hicolor/48x48/apps/gridora.png
   share/icons/hicolor/64x64/apps/gridora.png
+  share/icons/hicolor/128x128/apps/gridora.png
+  share/icons/hicolor/256x256/apps/gridora.png
   share/icons/hicolor/scalable/apps/gridora.svg
-  share/man/man6/gridora.6
+  share/man/man6/gridora.6.gz
   share/metainfo/io.github.gridora.Gridora.metainfo.xml
 )
 # A help file for each language the build translates into.
@@ -69,18 +79,50 @@ same_files() { # LISTING PREFIX
   [ "$1" = "$(printf '%s\n' "${installed[@]/#/$2}" | LC_ALL=C sort)" ]
 }
 
+# The Debian package's own build, beside the test's: configured for /usr with the package's
+# settings, built and packed by cpack into BUILD_DIR/package.
+package_dir=$build/package
+deb_of() { echo "$package_dir/gridora_${1}_$(dpkg --print-architecture).deb"; }
+
+if [ "$mode" = package-build ]; then
+  source=$3
+  generator=$4
+  rm -f "$package_dir"/*.deb
+  {
+    cmake -S "$source" -B "$package_dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_INSTALL_PREFIX=/usr -DGRIDORA_PACKAGE=ON -DGRIDORA_TESTS=OFF \
+      -DGRIDORA_BENCHMARKS=OFF &&
+      cmake --build "$package_dir" --parallel "$(($(nproc) < 4 ? $(nproc) : 4))" &&
+      (cd "$package_dir" && cpack)
+  } >"$work/cpack.log" 2>&1 || fail "the package build failed"
+  echo "package built: $(cd "$package_dir" && ls -- *.deb)"
+  exit 0
+fi
+
+if [ "$mode" = lintian ]; then
+  deb=$(deb_of "$3")
+  [ -f "$deb" ] || fail "no $deb"
+  command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
+  lintian --info --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+  cat "$work/lintian.log"
+  if grep -qE "^[EW]: " "$work/lintian.log"; then
+    fail "lintian reports errors or warnings"
+  fi
+  echo "lintian: no error, no warning"
+  exit 0
+fi
+
 if [ "$mode" = package ]; then
   version=$3
-  cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    fail "cpack failed"
-  deb=$work/gridora_${version}_$(dpkg --print-architecture).deb
-  [ -f "$deb" ] || fail "no $(basename "$deb") among: $(cd "$work" && ls -- *.deb 2>/dev/null)"
+  deb=$(deb_of "$version")
+  [ -f "$deb" ] || fail "no $(basename "$deb") among: $(cd "$package_dir" && ls -- *.deb 2>/dev/null)"
 
   field() { dpkg-deb -f "$deb" "$1"; }
   [ "$(field Package)" = gridora ] || fail "Package: $(field Package)"
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+  [[ "$version" == *-[0-9]* ]] || fail "no Debian revision in $version"
   [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-  [ "$(field Recommends)" = fonts-wine ] || fail "Recommends: $(field Recommends)"
+  [ "$(field Recommends)" = "fonts-wine, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
   [ -n "$(field Maintainer)" ] && [ -n "$(field Homepage)" ] || fail "no Maintainer or Homepage"
   # Computed from the program's libraries, not written by hand.
   depends=$(field Depends)
@@ -89,10 +131,28 @@ if [ "$mode" = package ]; then
       fail "Depends lacks $lib: $depends"
   done
 
+  # What an install holds, the program in games/ as Debian keeps games, and Debian's own files.
+  packaged=("${installed[@]/#bin\//games/}"
+    share/doc/gridora/changelog.Debian.gz share/doc/gridora/copyright
+    share/lintian/overrides/gridora)
   listing=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
-  same_files "$listing" ./usr/ || fail "package contents differ from the list:"$'\n'"$listing"
+  [ "$listing" = "$(printf '%s\n' "${packaged[@]/#/./usr/}" | LC_ALL=C sort)" ] ||
+    fail "package contents differ from the list:"$'\n'"$listing"
   dpkg-deb -x "$deb" "$work/root"
-  file "$work/root/usr/bin/gridora" | grep -q ", stripped" || fail "usr/bin/gridora is not stripped"
+  exe=$work/root/usr/games/gridora
+  file "$exe" | grep -q ", stripped" || fail "usr/games/gridora is not stripped"
+  file "$exe" | grep -q "pie executable" || fail "usr/games/gridora is not position independent"
+  readelf -d "$exe" | grep -q "FLAGS.*BIND_NOW" || fail "usr/games/gridora is not bound now"
+  readelf -lW "$exe" | grep -q GNU_RELRO || fail "usr/games/gridora has no read-only relocations"
+  nm -D "$exe" | grep -q "_chk@" || fail "usr/games/gridora calls no fortified functions"
+  # The help file where the program looks for it from /usr/games, and the manual page naming it.
+  [ -f "$work/root/usr/games/../share/gridora/gridora.hlp" ] || fail "no help file at ../share/gridora"
+  zcat "$work/root/usr/share/man/man6/gridora.6.gz" | grep -qx '\.I /usr/share/gridora/gridora\.hlp' ||
+    fail "the manual page does not name /usr/share/gridora/gridora.hlp"
+  zcat "$work/root/usr/share/doc/gridora/changelog.Debian.gz" | head -n1 |
+    grep -q "^gridora ($version) " || fail "the changelog's newest entry is not $version"
+  grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "$work/root/usr/share/doc/gridora/copyright" || fail "the copyright file is not DEP-5"
   # The AppStream data against the desktop entry and icons beside it, as a software centre sees
   # the installed package.
   if ! appstreamcli validate-tree --no-net --explain "$work/root" >"$work/tree.log" 2>&1 ||
@@ -104,6 +164,7 @@ if [ "$mode" = package ]; then
 fi
 
 [ "$mode" = tree ] || fail "unknown mode $mode"
+datadir=$3
 mkdir "$work/stage"
 cmake --install "$build" --prefix "$work/stage" >/dev/null
 # The program reports its own path with links resolved.
@@ -112,14 +173,16 @@ stage=$(cd "$work/stage" && pwd -P)
 listing=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 same_files "$listing" "" || fail "installed files differ from the list:"$'\n'"$listing"
 [ -x "$stage/bin/gridora" ] || fail "bin/gridora is not executable"
-for size in 32 64; do
+for size in 16 24 32 48 64 128 256; do
   file "$stage/share/icons/hicolor/${size}x${size}/apps/gridora.png" |
     grep -q "PNG image data, $size x $size," || fail "the ${size}x${size} icon is not a $size-pixel PNG"
 done
 grep -qx "Exec=gridora" "$stage/share/applications/io.github.gridora.Gridora.desktop" || fail "desktop entry's Exec"
 grep -q '<launchable type="desktop-id">io.github.gridora.Gridora.desktop</launchable>' \
   "$stage/share/metainfo/io.github.gridora.Gridora.metainfo.xml" || fail "metainfo's launchable"
-grep -q '^\.TH GRIDORA 6 ' "$stage/share/man/man6/gridora.6" || fail "man page's title line"
+zcat "$stage/share/man/man6/gridora.6.gz" | grep -q '^\.TH GRIDORA 6 ' || fail "man page's title line"
+zcat "$stage/share/man/man6/gridora.6.gz" | grep -qxF ".I $datadir/gridora/gridora.hlp" ||
+  fail "the manual page does not name $datadir/gridora/gridora.hlp"
 
 # A display of our own, never the caller's; no window manager. No session bus either: the
 # game must not reach the caller's, nor start one through the display.

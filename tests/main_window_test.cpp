@@ -157,6 +157,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(Form1->height(), client->geometry().bottom() + 1);
     }
 
+    // Desktops pick the icon's size (task switchers, docks); the 32 px one is the drawn picture.
+    void iconComesInEverySize() {
+        const QIcon icon = Form1->windowIcon();
+        QList<QSize> want;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            want << QSize(size, size);
+        }
+        QCOMPARE(icon.availableSizes(), want);
+        for (const QSize& size : want) {
+            QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+        }
+        QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(GRIDORA_ASSETS_DIR "/icon.xpm"))
+                     .convertToFormat(QImage::Format_ARGB32));
+    }
+
     void startsWithPlayerOneOnCrossesAgainstTheComputer() {
         QCOMPARE(Board(), QStringLiteral(".../.../..."));
         QCOMPARE(Panel(), QStringLiteral("Player1|Computer|Player1|Normal"));

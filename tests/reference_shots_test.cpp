@@ -1,8 +1,11 @@
 // The windows at 100 % in English, pixel for pixel against stored pictures, so that work on
 // themes, scaling, languages or start-up cannot change what a plain desktop shows.
 // GRIDORA_UPDATE_REFERENCE=1 writes the pictures instead.
-#include "fonts.h"
+// Under a dark desktop theme (tests/theme_test.sh sets GRIDORA_DARK_THEME=1) the same pictures
+// must come out, within 1 % of their pixels: the dark palette is checked to be in force before
+// the application's look replaces it.
 #include "gui_support.h"
+#include "look.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,8 +17,13 @@ class ReferenceShotsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Windows"));
-        RegisterLayoutFonts();
+        darkTheme_ = qgetenv("GRIDORA_DARK_THEME") == "1";
+        if (darkTheme_) {
+            QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 128,
+                     "the dark desktop theme is not in force");
+        }
+        ApplyClassicLook();
+        QCOMPARE(QApplication::palette(), ClassicPalette());
         // A steady text cursor, so the Settings picture does not depend on the blink.
         QApplication::setCursorFlashTime(0);
     }
@@ -61,13 +69,20 @@ class ReferenceShotsTest : public QObject {
                 differ += drawn.pixel(x, y) != want.pixel(x, y) ? 1 : 0;
             }
         }
-        if (differ != 0) {
+        // A theme may only be allowed stray pixels, never a changed look.
+        const int allowed = darkTheme_ ? (want.width() * want.height() - 1) / 100 : 0; // under 1 %
+        if (differ > allowed) {
             drawn.save(QDir::temp().filePath(name + QStringLiteral("-drawn.png")));
         }
-        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ; drawn picture in %2")
-                                             .arg(differ)
-                                             .arg(QDir::tempPath())));
+        QVERIFY2(differ <= allowed,
+                 qPrintable(QStringLiteral("%1 pixels differ (%2 allowed); drawn picture in %3")
+                                .arg(differ)
+                                .arg(allowed)
+                                .arg(QDir::tempPath())));
     }
+
+  private:
+    bool darkTheme_ = false;
 };
 
 } // namespace gridora::test

@@ -17,6 +17,7 @@ packages=(
   qt6-wayland weston
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   qt6-gtk-platformtheme gnome-themes-extra
+  qt6-svg-dev
   lintian
 )
 

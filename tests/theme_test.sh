@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The windows under a dark desktop theme, Adwaita:dark through Qt's GTK 3 platform theme, on
+# an X server of our own (the theme needs X): they must match the plain desktop's pictures.
+#   usage: theme_test.sh PATH-TO-reference_shots_test
+# Exits 77 (skipped) when Xvfb is missing; tools/setup.sh installs it and the theme.
+set -euo pipefail
+
+shots=$1
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-theme.XXXXXX")
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+mkdir -m 700 "$work/runtime"
+# GTK's accessibility bridge stays out (NO_AT_BRIDGE): it has nothing to do with the colours,
+# and what it allocates at start-up it keeps to the end, which the leak checker reports.
+env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+  DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+  NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark GRIDORA_DARK_THEME=1 \
+  "$shots"
