@@ -14,6 +14,9 @@ class MessageDialog : public QDialog {
                   QPoint position);
     /// Shows the dialog modally over the main window at its designed position.
     int exec() override;
+    /// The text a screen reader reads out when the dialog comes up, as an alert; empty for a
+    /// dialog that is not a message.
+    virtual QString AlertText() const { return {}; }
 
     QPushButton* BitBtn1;
 

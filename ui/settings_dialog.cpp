@@ -9,12 +9,14 @@
 #include "players.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 #include <limits>
 
 namespace gridora {
@@ -45,13 +47,32 @@ constexpr ControlPlace Layout[] = {
 // clang-format on
 
 constexpr int ItemHeight = 17;
+
+// Tab into a group of radio buttons lands on its checked one, as arrows move the check; the
+// others are reached by arrows or the mouse. Qt does this only once a button had the focus.
+void TabToChecked(const std::vector<QRadioButton*>& group) {
+    auto update = [group] {
+        const bool any = std::any_of(group.begin(), group.end(),
+                                     [](const QRadioButton* b) { return b->isChecked(); });
+        for (QRadioButton* b : group) {
+            b->setFocusPolicy(!any || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* b : group) {
+        QObject::connect(b, &QAbstractButton::toggled, b, update);
+    }
+    update();
+}
 } // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
+    // Named for itself: unnamed, a frame inside a group box reads as that box.
+    setAccessibleName(caption);
     for (const QString& text : items) {
         items_.push_back(new QRadioButton(text, this));
     }
+    TabToChecked(items_);
 }
 
 int RadioGroup::itemIndex() const {
@@ -118,6 +139,12 @@ TForm4::TForm4(QWidget* parent)
     for (QLineEdit* e : {Edit1, Edit2}) {
         e->setMaxLength(std::numeric_limits<int>::max());
     }
+    // The bare frame round the opponent's pair says what it holds.
+    RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    TabToChecked({RadioButton8, RadioButton9});
+    TabToChecked({RadioButton1, RadioButton2});
     // The radio buttons lie over the frames drawn round them.
     for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
         b->raise();
