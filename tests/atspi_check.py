@@ -203,6 +203,18 @@ def main():
     keys("Information", "Return")
     wait_for("the message to close", lambda: top(app, "alert") is None)
 
+    # The About box's mail address is a link that Tab reaches.
+    keys("Gridora", "alt+h", "a")
+    about = wait_for("the About box", lambda: top(app, "dialog", "About"))
+    link = [n for n in walk(about) if n.getRoleName() == "link"]
+    if len(link) != 1 or "@" not in link[0].name:
+        fail(f"the About box holds the links {[n.name for n in link]}")
+    keys("About", "Tab")
+    wait_for("the focus on the mail link",
+             lambda: link[0].getState().contains(pyatspi.STATE_FOCUSED))
+    keys("About", "Tab", "Return")  # back to OK, which closes the box
+    wait_for("the About box to close", lambda: top(app, "dialog", "About") is None)
+
     # The help viewer is a window with its title.
     keys("Gridora", "F1")
     wait_for("the help window", lambda: top(app, "frame", "Gridora Help"))

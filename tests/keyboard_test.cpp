@@ -261,6 +261,49 @@ class KeyboardTest : public QObject {
         QCOMPARE(int(Form1->engine().State.MoveNo), 1); // a new game's count
     }
 
+    // A key held down is one click: its repeats neither play again nor close the message
+    // that its first press brought up.
+    void heldKeyIsOneClick_data() {
+        QTest::addColumn<int>("input");
+        QTest::newRow("digit") << int(Input::Digits);
+        QTest::newRow("cursor and Enter") << int(Input::CursorEnter);
+        QTest::newRow("cursor and Space") << int(Input::CursorSpace);
+    }
+    void heldKeyIsOneClick() {
+        QFETCH(int, input);
+        SetGame(1, 1, 0);
+        FocusBoard();
+        for (int k : {1, 4, 2}) {
+            Play(Input(input), k);
+        }
+        auto key = [input](int k) {
+            return Input(input) == Input::Digits        ? Qt::Key_0 + k
+                   : Input(input) == Input::CursorEnter ? Qt::Key_Return
+                                                        : Qt::Key_Space;
+        };
+        auto repeat = [](int k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(Focus(), &press);
+        };
+        if (Input(input) != Input::Digits) {
+            CursorTo(5);
+        }
+        repeat(key(5));
+        QCOMPARE(Marks(), QStringLiteral("xx.o....."));
+        Play(Input(input), 5);
+        bool stayedUp = false;
+        auto answered = Answer([&](QDialog* d) {
+            for (int i = 0; i < 3; ++i) {
+                repeat(key(3));
+            }
+            stayedUp = d->isVisible();
+            PressOk(d);
+        });
+        Play(Input(input), 3);
+        QVERIFY(*answered == Form3);
+        QVERIFY(stayedUp);
+    }
+
     // While a dialog or the help window is up, the keys that play do nothing; with nothing
     // up the same keys play (the first row), so the check can fail.
     void keysDoNothingWhileADialogIsUp_data() {
@@ -331,6 +374,21 @@ class KeyboardTest : public QObject {
         QTRY_VERIFY(HelpViewer::Instance().isVisible());
         QCOMPARE(HelpViewer::Instance().CurrentContext(), 30);
         QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("&Help")); // drawn as designed
+    }
+
+    void f1InSettingsOpensItsTopic() {
+        bool shown = false;
+        auto answered = Answer([this, &shown](QDialog* d) {
+            guard_->stop(); // the wait below is ours, the dialog no stray
+            Key(Qt::Key_F1);
+            shown = QTest::qWaitFor([] { return HelpViewer::Instance().isVisible(); });
+            guard_->start();
+            static_cast<TForm4*>(d)->BitBtn2->click();
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*answered == Form4);
+        QVERIFY(shown);
+        QCOMPARE(HelpViewer::Instance().CurrentContext(), 15);
     }
 
     // Tab into a radio group lands on its checked item, so a stray Space changes nothing.

@@ -252,7 +252,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(cursor_)]);
+        // A held key is one click: its repeats must not close the message it brought up.
+        if (!key->isAutoRepeat()) {
+            SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(cursor_)]);
+        }
         return true;
     default:
         return false;
@@ -263,7 +266,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 // first; while a dialog is up the window gets no keys at all.
 void TForm1::keyPressEvent(QKeyEvent* e) {
     if (PlainKey(*e) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
-        SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
+        if (!e->isAutoRepeat()) {
+            SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
+        }
         return;
     }
     QMainWindow::keyPressEvent(e);

@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -58,6 +59,20 @@ MessageDialog::MessageDialog(QWidget* parent, const char* objectName, const QStr
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     BitBtn1 = MakeOkButton(this);
+    BitBtn1->installEventFilter(this);
+}
+
+// A key held down on the board brings a message up with its first press; its repeats then
+// reach OK and must not close the message unread.
+bool MessageDialog::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == BitBtn1 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                    key->key() == Qt::Key_Space)) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 int MessageDialog::exec() {

@@ -20,6 +20,9 @@ class MessageDialog : public QDialog {
 
     QPushButton* BitBtn1;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
   private:
     QPoint position_;
 };

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
@@ -182,6 +183,9 @@ TForm4::TForm4(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
+    // F1 is help here as in the main window; the button keeps its Alt+H.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, BitBtn3,
+            &QPushButton::animateClick);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
 
