@@ -4,6 +4,7 @@
 #include "gridora_config.h"
 #include "languages.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,12 @@ QString& HelpFileName() {
 
 // A help file is a few kilobytes; anything far larger is not ours.
 constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
+
+// A plain top-level widget reads as a bare filler; the viewer is a window with its title.
+QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
+    auto* viewer = dynamic_cast<HelpViewer*>(object);
+    return viewer != nullptr ? new QAccessibleWidget(viewer, QAccessible::Window) : nullptr;
+}
 } // namespace
 
 QStringList LocalisedHelpFiles(const QString& name, const QString& language) {
@@ -71,7 +78,9 @@ void HelpCommand(int command, int data) {
 }
 
 HelpViewer& HelpViewer::Instance() {
-    static HelpViewer* viewer = new HelpViewer; // lives until the process ends
+    // Lives until the process ends. The factory comes first: the viewer's accessible
+    // interface is made once and kept.
+    static HelpViewer* viewer = (QAccessible::installFactory(&ViewerFactory), new HelpViewer);
     return *viewer;
 }
 

@@ -35,9 +35,19 @@ bool OnLine(int line, int k) {
 }
 
 const char* Description(Picture p) {
-    return p == Picture::None                              ? "empty"
-           : p == Picture::Cross || p == Picture::RedCross ? "cross"
-                                                           : "zero";
+    switch (p) {
+    case Picture::None:
+        return "empty";
+    case Picture::Cross:
+        return "cross";
+    case Picture::Zero:
+        return "zero";
+    case Picture::RedCross:
+        return "cross, in the winning line";
+    case Picture::RedZero:
+        return "zero, in the winning line";
+    }
+    return "?";
 }
 
 // What the Settings dialog's controls hold; the game takes them over only on OK.

@@ -31,7 +31,8 @@ QString Board() {
         const Picture p = Form1->ShownPicture(k);
         const QPushButton* b = Form1->SpeedButtons[static_cast<std::size_t>(k)];
         static const char marks[] = ".xoXO";
-        static const char* const descriptions[] = {"empty", "cross", "zero", "cross", "zero"};
+        static const char* const descriptions[] = {
+            "empty", "cross", "zero", "cross, in the winning line", "zero, in the winning line"};
         const auto i = static_cast<std::size_t>(p);
         const bool consistent = b->icon().cacheKey() == MarkPicture(p).cacheKey() &&
                                 b->accessibleDescription() == QLatin1String(descriptions[i]);
@@ -184,12 +185,19 @@ class MainWindowTest : public QObject {
         QCOMPARE(int(PlayerOne.Figure), 0);
     }
 
-    void focusStartsOnHelpAndTabsThroughTheButtons() {
+    void focusStartsOnHelpAndTabsThroughTheButtonsAndTheBoard() {
         QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
-        ClickCell(5); // the board never takes the focus
+        ClickCell(5); // a click never gives the board the focus
+        ClickCell(1);
         QCOMPARE(QApplication::focusWidget(), Form1->BitBtn1);
-        for (QPushButton* next : {Form1->BitBtn2, Form1->BitBtn3, Form1->BitBtn1}) {
+        QPushButton* board = Form1->SpeedButtons[1];
+        const QList<QWidget*> cycle{Form1->BitBtn2, Form1->BitBtn3, board, Form1->BitBtn1};
+        for (QWidget* next : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (QWidget* next : {board, Form1->BitBtn3, Form1->BitBtn2, Form1->BitBtn1}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), next);
         }
     }
@@ -258,7 +266,7 @@ class MainWindowTest : public QObject {
             QPushButton* b = Form1->SpeedButtons[static_cast<std::size_t>(k)];
             QCOMPARE(b->objectName(), QStringLiteral("SpeedButton%1").arg(k));
             QCOMPARE(b->property("Tag").toInt(), k);
-            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!(b->focusPolicy() & Qt::ClickFocus)); // the mouse leaves the focus alone
             QCOMPARE(b->accessibleName(),
                      QStringLiteral("Row %1, column %2").arg((k - 1) / 3 + 1).arg((k - 1) % 3 + 1));
         }

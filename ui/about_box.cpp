@@ -6,11 +6,17 @@
 #include "pictures.h"
 #include "shell_launch.h"
 
+#include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace gridora {
 
@@ -30,10 +36,99 @@ constexpr ControlPlace Layout[] = {
     {"BitBtn1", 128, 184, 75, 25},
 };
 // clang-format on
+
+// The mail address as a link: a left click (pressed and released over it), Enter or Space
+// while it has the focus, or a screen reader's press starts it. It takes the focus from Tab
+// only, so the mouse never leaves a focus frame on it.
+class MailLabel : public QLabel {
+  public:
+    MailLabel(const QString& text, QWidget* parent, std::function<void()> activate)
+        : QLabel(parent), activate_(std::move(activate)) {
+        // Set here, not through QLabel's constructor: setting the text asks for the label's
+        // accessible interface, which is made once, and only now is this a MailLabel.
+        setText(text);
+        setFocusPolicy(Qt::TabFocus);
+    }
+    void Activate() { activate_(); }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) {
+            pressed_ = true;
+        }
+        QLabel::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) {
+            const bool over = rect().contains(e->position().toPoint());
+            if (std::exchange(pressed_, false) && over) {
+                Activate();
+            }
+        }
+        QLabel::mouseReleaseEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && !e->isAutoRepeat() &&
+            (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
+             e->key() == Qt::Key_Space)) {
+            Activate();
+            return;
+        }
+        QLabel::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (hasFocus()) {
+            QStylePainter p(this);
+            QStyleOptionFocusRect frame;
+            frame.initFrom(this);
+            frame.backgroundColor = palette().color(backgroundRole());
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        }
+    }
+
+  private:
+    std::function<void()> activate_;
+    bool pressed_ = false;
+};
+
+// A link with a press action, as the reader offers it.
+class MailAccessible : public QAccessibleWidget {
+  public:
+    explicit MailAccessible(MailLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link), label_(label) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return label_->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            label_->Activate();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+  private:
+    MailLabel* label_;
+};
+
+QAccessibleInterface* MailFactory(const QString&, QObject* object) {
+    auto* label = dynamic_cast<MailLabel*>(object);
+    return label != nullptr ? new MailAccessible(label) : nullptr;
+}
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
     : MessageDialog(parent, "Form2", tr("About"), {329, 214}, {234, 152}) {
+    static const bool factoryInstalled = (QAccessible::installFactory(&MailFactory), true);
+    (void)factoryInstalled;
     GroupBox1 = new QGroupBox(tr("About \"Gridora\""), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true, true));
@@ -44,8 +139,10 @@ TForm2::TForm2(QWidget* parent)
     Image1->setScaledContents(true);
 
     auto label = [this](const char* name, const QString& text, const QFont& font,
-                        const QColor& colour) {
-        auto* l = new QLabel(text, GroupBox1);
+                        const QColor& colour, QLabel* l = nullptr) {
+        if (l == nullptr) {
+            l = new QLabel(text, GroupBox1);
+        }
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setFont(font);
@@ -59,10 +156,10 @@ TForm2::TForm2(QWidget* parent)
     Label3 = label("Label3", tr("Programming and idea:"), heading, Teal);
     Label4 = label("Label4", QString::fromUtf8(config::AuthorName), heading, Teal);
     Label6 = label("Label6", tr("Email:"), heading, Teal);
-    Label7 = label("Label7", QString::fromUtf8(config::MailAddress),
-                   LayoutFont("Tahoma", 13, true, true, true), Blue);
+    const QString mail = QString::fromUtf8(config::MailAddress);
+    Label7 = label("Label7", mail, LayoutFont("Tahoma", 13, true, true, true), Blue,
+                   new MailLabel(mail, GroupBox1, [this] { Label7Click(); }));
     Label7->setCursor(Qt::PointingHandCursor);
-    Label7->installEventFilter(this);
     Label2 = label("Label2", QString(), heading, Teal);
 
     BitBtn1->setFont(LayoutFont("Tahoma", 13, false, true));
@@ -78,15 +175,6 @@ void TForm2::showEvent(QShowEvent* e) {
         ApplyLayout(*this, Layout);
     }
     MessageDialog::showEvent(e);
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Label7 && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        Label7Click();
-        return true;
-    }
-    return MessageDialog::eventFilter(watched, e);
 }
 
 void TForm2::BitBtn1Click() {

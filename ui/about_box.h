@@ -25,7 +25,6 @@ class TForm2 : public MessageDialog {
     QLabel* Label7;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:

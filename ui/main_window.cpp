@@ -14,7 +14,9 @@
 #include "shell_launch.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,18 +54,43 @@ constexpr ControlPlace Layout[] = {
 constexpr int BoardButtonSize = 33;
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
 
-const char* Describe(Picture p) {
+// What a screen reader says of a cell after its name; the red line says so.
+QString Describe(Picture p) {
     switch (p) {
     case Picture::Cross:
-    case Picture::RedCross:
-        return "cross";
+        return QCoreApplication::translate("TForm1", "cross");
     case Picture::Zero:
+        return QCoreApplication::translate("TForm1", "zero");
+    case Picture::RedCross:
+        return QCoreApplication::translate("TForm1", "cross, in the winning line");
     case Picture::RedZero:
-        return "zero";
+        return QCoreApplication::translate("TForm1", "zero, in the winning line");
     case Picture::None:
         break;
     }
-    return "empty";
+    return QCoreApplication::translate("TForm1", "empty");
+}
+
+// The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
+int Neighbour(int cell, int key) {
+    const int row = (cell - 1) / 3;
+    const int column = (cell - 1) % 3;
+    switch (key) {
+    case Qt::Key_Left:
+        return column > 0 ? cell - 1 : cell;
+    case Qt::Key_Right:
+        return column < 2 ? cell + 1 : cell;
+    case Qt::Key_Up:
+        return row > 0 ? cell - 3 : cell;
+    case Qt::Key_Down:
+        return row < 2 ? cell + 3 : cell;
+    default:
+        return cell;
+    }
+}
+
+bool PlainKey(const QKeyEvent& e) {
+    return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 } // namespace
 
@@ -120,14 +147,17 @@ void TForm1::BuildControls() {
         auto* button = new QPushButton(GroupBox2);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(k));
         button->setProperty("Tag", k);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Only the cursor's cell is a Tab stop, and none takes the focus from a click.
+        button->setFocusPolicy(k == cursor_ ? Qt::TabFocus : Qt::NoFocus);
+        button->installEventFilter(this);
         button->setAutoDefault(false);
         button->setIconSize(QSize(25, 25));
         button->setGeometry(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
                             BoardButtonSize, BoardButtonSize);
-        button->setAccessibleName(
-            QStringLiteral("Row %1, column %2").arg((k - 1) / 3 + 1).arg((k - 1) % 3 + 1));
-        button->setAccessibleDescription(QString::fromLatin1(Describe(Picture::None)));
+        button->setAccessibleName(QCoreApplication::translate("TForm1", "Row %1, column %2")
+                                      .arg((k - 1) / 3 + 1)
+                                      .arg((k - 1) % 3 + 1));
+        button->setAccessibleDescription(Describe(Picture::None));
         connect(button, &QPushButton::clicked, this, [this, button] { SpeedButton1Click(button); });
         SpeedButtons[static_cast<std::size_t>(k)] = button;
     }
@@ -147,8 +177,16 @@ void TForm1::BuildControls() {
     connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    // Alt+H belongs to the Help menu; the button, still captioned "&Help", answers F1.
+    BitBtn1->setShortcut(QKeySequence(Qt::Key_F1));
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
+    // The board is one stop after Close: the cells follow it, and only the cursor's is a stop.
+    QWidget* previous = BitBtn3;
+    for (int k = 1; k <= 9; ++k) {
+        setTabOrder(previous, SpeedButtons[static_cast<std::size_t>(k)]);
+        previous = SpeedButtons[static_cast<std::size_t>(k)];
+    }
     BitBtn1->setFocus();
 
     Panel1 = new QFrame(client);
@@ -200,6 +238,59 @@ bool TForm1::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
+// On the board, the arrows move the cursor and Enter plays its cell; Space plays it as the
+// button's own key.
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress ||
+        watched != SpeedButtons[static_cast<std::size_t>(cursor_)]) {
+        return QMainWindow::eventFilter(watched, e);
+    }
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (!PlainKey(*key)) {
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        MoveCursor(Neighbour(cursor_, key->key()));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key is one click: its repeats must not close the message it brought up.
+        if (!key->isAutoRepeat()) {
+            SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(cursor_)]);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The keys 1 to 9 play their cell from anywhere in the window. A text field would take them
+// first; while a dialog is up the window gets no keys at all.
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    if (PlainKey(*e) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
+        if (!e->isAutoRepeat()) {
+            SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::MoveCursor(int cell) {
+    QPushButton* from = SpeedButtons[static_cast<std::size_t>(cursor_)];
+    QPushButton* to = SpeedButtons[static_cast<std::size_t>(cell)];
+    cursor_ = cell;
+    to->setFocusPolicy(Qt::TabFocus);
+    to->setFocus(Qt::TabFocusReason);
+    if (from != to) {
+        from->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
     FormClose();
     QMainWindow::closeEvent(e);
@@ -226,7 +317,7 @@ void TForm1::FormClose() {
 void TForm1::ShowPicture(int cell, Picture p) {
     QPushButton* button = SpeedButtons[static_cast<std::size_t>(cell)];
     button->setIcon(MarkPicture(p));
-    button->setAccessibleDescription(QString::fromLatin1(Describe(p)));
+    button->setAccessibleDescription(Describe(p));
     shown_[static_cast<std::size_t>(cell)] = p;
 }
 

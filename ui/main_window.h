@@ -52,8 +52,13 @@ class TForm1 : public QMainWindow, public WindowSide {
     QAction* Developerssite1;
     QAction* About1;
 
+    /// The cell the keyboard cursor is on, 1 to 9.
+    int CursorCell() const { return cursor_; }
+
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
@@ -73,9 +78,11 @@ class TForm1 : public QMainWindow, public WindowSide {
 
     void BuildControls();
     void BuildMenu();
+    void MoveCursor(int cell);
 
     std::optional<Game> game_;
     std::array<Picture, 10> shown_{};
+    int cursor_ = 1;
     bool activated_ = false;
     bool closed_ = false;
 };

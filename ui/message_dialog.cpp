@@ -3,10 +3,39 @@
 #include "layout.h"
 #include "pictures.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
 namespace gridora {
+
+namespace {
+// A message reads as an alert named by its text, so a screen reader says it as it appears;
+// the other dialogs stay plain dialogs.
+class DialogAccessible : public QAccessibleWidget {
+  public:
+    explicit DialogAccessible(MessageDialog* dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog), dialog_(dialog) {}
+    QAccessible::Role role() const override {
+        return dialog_->AlertText().isEmpty() ? QAccessible::Dialog : QAccessible::AlertMessage;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !dialog_->AlertText().isEmpty()) {
+            return dialog_->AlertText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+  private:
+    MessageDialog* dialog_;
+};
+
+QAccessibleInterface* DialogFactory(const QString&, QObject* object) {
+    auto* dialog = dynamic_cast<MessageDialog*>(object);
+    return dialog != nullptr ? new DialogAccessible(dialog) : nullptr;
+}
+} // namespace
 
 QPushButton* MakeOkButton(QWidget* parent) {
     auto* ok = new QPushButton(StandardPicture(*parent->style(), QStyle::SP_DialogOkButton),
@@ -20,6 +49,9 @@ QPushButton* MakeOkButton(QWidget* parent) {
 MessageDialog::MessageDialog(QWidget* parent, const char* objectName, const QString& caption,
                              QSize client, QPoint position)
     : QDialog(parent, FixedDialogFlags), position_(position) {
+    // Before anything here asks for the dialog's accessible interface, which is then kept.
+    static const bool factoryInstalled = (QAccessible::installFactory(&DialogFactory), true);
+    (void)factoryInstalled;
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
     setFixedSize(client);
@@ -27,6 +59,20 @@ MessageDialog::MessageDialog(QWidget* parent, const char* objectName, const QStr
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     BitBtn1 = MakeOkButton(this);
+    BitBtn1->installEventFilter(this);
+}
+
+// A key held down on the board brings a message up with its first press; its repeats then
+// reach OK and must not close the message unread.
+bool MessageDialog::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == BitBtn1 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                    key->key() == Qt::Key_Space)) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 int MessageDialog::exec() {

@@ -17,8 +17,14 @@ class MessageDialog : public QDialog {
                   QPoint position);
     /// Shows the dialog modally over the main window at its designed position.
     int exec() override;
+    /// The text a screen reader reads out when the dialog comes up, as an alert; empty for a
+    /// dialog that is not a message.
+    virtual QString AlertText() const { return {}; }
 
     QPushButton* BitBtn1;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     QPoint position_;

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "layout.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <qdrawutil.h>
@@ -24,9 +25,17 @@ constexpr ControlPlace DrawLayout[] = {
     {"Panel1", 8, 8, 169, 49},
 };
 // clang-format on
+
+// The panel's caption is read as text, not as an empty frame.
+QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
+    auto* panel = dynamic_cast<BevelPanel*>(object);
+    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::StaticText) : nullptr;
+}
 } // namespace
 
 BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(&PanelFactory), true);
+    (void)factoryInstalled;
     setObjectName("Panel1");
     setFocusPolicy(Qt::NoFocus);
 }

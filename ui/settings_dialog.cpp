@@ -10,12 +10,15 @@
 #include "players.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 #include <limits>
 
 namespace gridora {
@@ -50,13 +53,32 @@ constexpr int ItemHeight = 17;
 QString ComputerName() {
     return QString::fromStdString(TranslatedGameTexts().computer);
 }
+
+// Tab into a group of radio buttons lands on its checked one, as arrows move the check; the
+// others are reached by arrows or the mouse. Qt does this only once a button had the focus.
+void TabToChecked(const std::vector<QRadioButton*>& group) {
+    auto update = [group] {
+        const bool any = std::any_of(group.begin(), group.end(),
+                                     [](const QRadioButton* b) { return b->isChecked(); });
+        for (QRadioButton* b : group) {
+            b->setFocusPolicy(!any || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    for (QRadioButton* b : group) {
+        QObject::connect(b, &QAbstractButton::toggled, b, update);
+    }
+    update();
+}
 } // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
+    // Named for itself: unnamed, a frame inside a group box reads as that box.
+    setAccessibleName(caption);
     for (const QString& text : items) {
         items_.push_back(new QRadioButton(text, this));
     }
+    TabToChecked(items_);
 }
 
 int RadioGroup::itemIndex() const {
@@ -124,6 +146,12 @@ TForm4::TForm4(QWidget* parent)
     for (QLineEdit* e : {Edit1, Edit2}) {
         e->setMaxLength(std::numeric_limits<int>::max());
     }
+    // The bare frame round the opponent's pair says what it holds.
+    RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    TabToChecked({RadioButton8, RadioButton9});
+    TabToChecked({RadioButton1, RadioButton2});
     // The radio buttons lie over the frames drawn round them.
     for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
         b->raise();
@@ -164,6 +192,9 @@ TForm4::TForm4(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
+    // F1 is help here as in the main window; the button keeps its Alt+H.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, BitBtn3,
+            &QPushButton::animateClick);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
 

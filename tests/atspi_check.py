@@ -1,0 +1,225 @@
+"""What a screen reader meets, read through AT-SPI: run by atspi_test.sh against the real
+program, with Debian's python3 and pyatspi. Keys go in as real X events through xdotool."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+events = []
+
+
+def record(event):
+    events.append((event.type, event.source.name if event.source else "", event.any_data))
+
+
+def pump(seconds=0.0):
+    """Lets the events that have come in reach record()."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, test, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        result = test()
+        if result:
+            return result
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Gridora":
+            return app
+    return None
+
+
+def top(app, role, name=None):
+    """The shown window of that role and name; a dialog once shown stays listed, hidden."""
+    for window in app:
+        if (window is not None and window.getRoleName() == role
+                and (name is None or window.name == name)
+                and window.getState().contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
+def find(node, role, name):
+    for n in walk(node):
+        if n.getRoleName() == role and n.name == name:
+            return n
+    return None
+
+
+def focused(app):
+    for n in walk(app):
+        if n.getState().contains(pyatspi.STATE_FOCUSED):
+            return n
+    return None
+
+
+def press(node, kind="Press"):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if kind not in names:
+        fail(f"{node.name!r} offers no {kind} action, only {names}")
+    action.doAction(names.index(kind))
+
+
+def x_window(title):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         capture_output=True, text=True).stdout.split()
+    return out[0] if out else None
+
+
+def keys(window_title, *names):
+    window = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.05)
+
+
+def descriptions(cells):
+    return [c.description for c in cells]
+
+
+def main():
+    for kind in ("object:property-change:accessible-description", "object:state-changed:focused"):
+        pyatspi.Registry.registerEventListener(record, kind)
+
+    app = wait_for("the program on the accessibility bus", application)
+    main_window = wait_for("the main window", lambda: top(app, "frame", "Gridora"))
+
+    # The tree: the board and its nine cells, the three buttons, the information panel.
+    board = find(main_window, "panel", "Board")
+    if board is None:
+        fail("no panel named Board")
+    cells = [c for c in board if c is not None]
+    names = [c.name for c in cells]
+    expected = [f"Row {r}, column {c}" for r in (1, 2, 3) for c in (1, 2, 3)]
+    if names != expected or {c.getRoleName() for c in cells} != {"push button"}:
+        fail(f"the board holds {names}")
+    if descriptions(cells) != ["empty"] * 9:
+        fail(f"the empty board reads {descriptions(cells)}")
+    for name in ("Help", "New game", "Close"):
+        if find(main_window, "push button", name) is None:
+            fail(f"no button {name!r}")
+    if find(main_window, "panel", "Information") is None:
+        fail("no Information panel")
+
+    # The keyboard cursor is the accessible focus: Tab from Close reaches the board's first
+    # cell, and the arrows move the focus from cell to cell.
+    keys("Gridora", "Tab", "Tab", "Tab")
+    wait_for("the focus on Row 1, column 1",
+             lambda: (focused(app) or main_window).name == "Row 1, column 1")
+    keys("Gridora", "Down", "Right", "Right")
+    wait_for("the focus on Row 2, column 3",
+             lambda: (focused(app) or main_window).name == "Row 2, column 3")
+    cell = focused(app)
+    if cell.description != "empty":
+        fail(f"the focused cell reads {cell.description!r}")
+    pump(0.3)
+    if not any(t.startswith("object:state-changed:focused") and n == "Row 2, column 3" and d
+               for t, n, d in events):
+        fail(f"no focus event for Row 2, column 3: {events}")
+
+    # A cell played through its Press action; the computer's reply shows in a description,
+    # and both marks are announced.
+    events.clear()
+    press(cells[4])
+    wait_for("the computer's reply",
+             lambda: descriptions(cells).count("zero") == 1 and cells[4].description == "cross")
+    reply = descriptions(cells).index("zero")
+    pump(0.3)
+    changed = {n for t, n, d in events if t == "object:property-change:accessible-description"}
+    if not {cells[4].name, cells[reply].name} <= changed:
+        fail(f"description changes announced for {sorted(changed)} only")
+
+    # Settings: every group and radio item has its own name. Two persons, then a won game.
+    keys("Gridora", "ctrl+s")
+    settings = wait_for("the Settings dialog", lambda: top(app, "dialog", "Settings"))
+    for role, name in (("panel", "Player 1"), ("panel", "Figures"), ("panel", "Player 2"),
+                       ("panel", "Level"), ("panel", "Move"), ("radio button", "Crosses"),
+                       ("radio button", "Zeroes"), ("radio button", "Computer"),
+                       ("radio button", "Human"), ("radio button", "Easiest"),
+                       ("radio button", "Normal"), ("radio button", "Strongest"),
+                       ("radio button", "Player1"), ("radio button", "Player2"),
+                       ("text", "Name:")):
+        if find(settings, role, name) is None:
+            fail(f"Settings holds no {role} named {name!r}")
+    figures = find(settings, "panel", "Figures")
+    player1 = [n for n in walk(settings) if n.name == "Player 1"]
+    if len(player1) != 1:
+        fail(f"{len(player1)} controls of Settings read 'Player 1'")
+    press(find(settings, "radio button", "Human"), "Toggle")
+    wait_for("Human checked", lambda: find(settings, "radio button", "Human").getState()
+             .contains(pyatspi.STATE_CHECKED))
+    press(find(settings, "push button", "OK"))
+    wait_for("Settings to close", lambda: top(app, "dialog", "Settings") is None)
+    del figures
+    wait_for("the new game's empty board", lambda: descriptions(cells) == ["empty"] * 9)
+
+    # Player1 completes the top row with the key 3; the message is an alert with its text.
+    for k in (0, 3, 1, 4):
+        press(cells[k])
+        wait_for(f"the mark on cell {k + 1}", lambda k=k: cells[k].description != "empty")
+    keys("Gridora", "3")
+    alert = wait_for("the winner message", lambda: top(app, "alert"))
+    if alert.name != "Player1 has won!":
+        fail(f"the alert is named {alert.name!r}")
+    if find(alert, "label", "Player1 has won!") is None:
+        fail("the alert holds no label with its text")
+    ok = find(alert, "push button", "OK")
+    if ok is None or not ok.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("OK does not have the focus in the winner message")
+    line = [c.description for c in cells[:3]]
+    if line != ["cross, in the winning line"] * 3:
+        fail(f"the winning line reads {line}")
+    if cells[3].description != "zero":
+        fail(f"a cell off the line reads {cells[3].description!r}")
+    keys("Information", "Return")
+    wait_for("the message to close", lambda: top(app, "alert") is None)
+
+    # The About box's mail address is a link that Tab reaches.
+    keys("Gridora", "alt+h", "a")
+    about = wait_for("the About box", lambda: top(app, "dialog", "About"))
+    link = [n for n in walk(about) if n.getRoleName() == "link"]
+    if len(link) != 1 or "@" not in link[0].name:
+        fail(f"the About box holds the links {[n.name for n in link]}")
+    keys("About", "Tab")
+    wait_for("the focus on the mail link",
+             lambda: link[0].getState().contains(pyatspi.STATE_FOCUSED))
+    keys("About", "Tab", "Return")  # back to OK, which closes the box
+    wait_for("the About box to close", lambda: top(app, "dialog", "About") is None)
+
+    # The help viewer is a window with its title.
+    keys("Gridora", "F1")
+    wait_for("the help window", lambda: top(app, "frame", "Gridora Help"))
+    print("PASS: names, roles, focus, actions, descriptions and the alert as expected")
+
+
+if __name__ == "__main__":
+    main()

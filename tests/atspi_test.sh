@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: an X server, a D-Bus session and the AT-SPI
+# registry of the test's own, then atspi_check.py reads the accessibility tree and plays.
+#   usage: atspi_test.sh PATH-TO-GRIDORA
+# Exits 77 (skipped) when a tool is missing; tools/setup.sh installs them. Everything started
+# here carries a marker in its environment, and the test fails if anything so marked outlives
+# it.
+set -euo pipefail
+
+exe=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+python=/usr/bin/python3 # Debian's, which has pyatspi
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb xdotool dbus-daemon "$launcher" "$python"; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: pyatspi (python3-pyatspi) is not installed"
+  exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-atspi.XXXXXX")
+marker="GRIDORA_ATSPI_TEST=$$.$RANDOM"
+export "${marker?}"
+pids=()
+
+# Processes whose environment holds the marker (the bus launcher's own bus and the registry
+# included, which are not our children).
+marked() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "${p#/proc/}" = $$ ] && continue
+    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "$marker"; then
+      echo "${p#/proc/}"
+    fi
+  done
+}
+stop_all() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+  done
+  for p in "${pids[@]}"; do
+    wait "$p" 2>/dev/null || true
+  done
+  pids=()
+  for _ in $(seq 50); do
+    [ -z "$(marked)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+cleanup() {
+  stop_all || true
+  local left
+  left=$(marked)
+  [ -n "$left" ] && kill -9 $left 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
+  done
+  exit 1
+}
+wait_for() { # wait_for WHAT COMMAND...: about 20 seconds
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+nonempty() { [ -s "$1" ]; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
+pids+=($!)
+wait_for "the X server" nonempty "$work/display"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+unset XAUTHORITY
+
+# A session bus of our own: never the user's, never one autolaunched behind our back.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
+pids+=($!)
+wait_for "the session bus" nonempty "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS
+
+# The accessibility bus and, on it, the registry.
+"$launcher" --launch-immediately </dev/null >"$work/launcher.log" 2>&1 &
+pids+=($!)
+a11y_bus() { # asks without starting a second launcher through the bus's activation
+  dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for "the accessibility bus" a11y_bus
+
+env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES \
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C LANG=C \
+  "$exe" </dev/null >"$work/app.log" 2>&1 &
+pids+=($!)
+
+"$python" "$here/atspi_check.py" >"$work/check.log" 2>&1 || fail "the accessibility check failed"
+cat "$work/check.log"
+
+stop_all || fail "processes left running: $(marked | tr '\n' ' ')"
+echo "PASS: nothing left running"

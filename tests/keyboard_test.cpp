@@ -1,0 +1,666 @@
+// The game from the keyboard and for a screen reader: the board's cursor, the keys that play
+// a cell against every level and between two persons, the keys that must do nothing, the
+// Help keys, Tab into the Settings radio groups, the About box's mail link, and the
+// accessible roles and names the windows give.
+#include "gui_support.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <memory>
+
+namespace gridora::test {
+
+namespace {
+
+QPushButton* Cell(int k) {
+    return Form1->SpeedButtons[static_cast<std::size_t>(k)];
+}
+
+// The marks as the engine reports them shown: '.' empty, 'x' 'o', upper case for red.
+QString Marks() {
+    static const char marks[] = ".xoXO";
+    QString s;
+    for (int k = 1; k <= 9; ++k) {
+        s += QChar::fromLatin1(marks[static_cast<std::size_t>(Form1->ShownPicture(k))]);
+    }
+    return s;
+}
+
+QString Panel() {
+    QStringList values;
+    for (std::size_t i = 4; i < 8; ++i) {
+        values << Form1->Labels[i]->text();
+    }
+    return values.join('|');
+}
+
+void SetGame(int mode, int level, int figureOne) {
+    Game& game = Form1->engine();
+    game.State.Mode = static_cast<std::uint8_t>(mode);
+    game.State.Difficulty = static_cast<std::uint8_t>(level);
+    PlayerOne.Figure = static_cast<std::uint8_t>(figureOne);
+    PlayerTwo.Figure = static_cast<std::uint8_t>(1 - figureOne);
+    PlayerOne.Name = "Anna";
+    PlayerTwo.Name = mode == 0 ? "Computer" : "Boris";
+    Form1->ShowInfo();
+}
+
+QWidget* Focus() {
+    return QApplication::focusWidget();
+}
+
+// A key for the focused control; when a closed dialog has not yet handed the activation back,
+// for the main window, where it goes next.
+void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = Focus() != nullptr ? Focus() : Form1;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Tab from Close, the stop before the board.
+void FocusBoard() {
+    Form1->BitBtn3->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab);
+}
+
+// The arrows that take the cursor to cell k.
+void CursorTo(int k) {
+    for (int row = (Form1->CursorCell() - 1) / 3; row != (k - 1) / 3;
+         row += row < (k - 1) / 3 ? 1 : -1) {
+        Key(row < (k - 1) / 3 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    for (int column = (Form1->CursorCell() - 1) % 3; column != (k - 1) % 3;
+         column += column < (k - 1) % 3 ? 1 : -1) {
+        Key(column < (k - 1) % 3 ? Qt::Key_Right : Qt::Key_Left);
+    }
+}
+
+enum class Input { Mouse, Digits, Keypad, CursorSpace, CursorEnter };
+
+// Plays cell k the given way; the focus stays where it is for the digits.
+void Play(Input input, int k) {
+    switch (input) {
+    case Input::Mouse:
+        ClickCell(k);
+        break;
+    case Input::Digits:
+        Key(Qt::Key_0 + k);
+        break;
+    case Input::Keypad:
+        Key(Qt::Key_0 + k, Qt::KeypadModifier);
+        break;
+    case Input::CursorSpace:
+    case Input::CursorEnter:
+        CursorTo(k);
+        QCOMPARE(Focus(), Cell(k));
+        Key(input == Input::CursorSpace ? Qt::Key_Space : Qt::Key_Return);
+        break;
+    }
+}
+
+QAccessibleInterface* Accessible(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        windows_ = std::make_unique<Windows>();
+        HelpViewer::Instance().hide();
+        strays_.clear();
+        // Any modal dialog nobody waits for is closed and reported, rather than hanging.
+        guard_ = new QTimer(this);
+        guard_->setInterval(50);
+        connect(guard_, &QTimer::timeout, this, [this] {
+            for (const QPointer<QTimer>& t : answerers_) {
+                if (t && t->isActive()) {
+                    return;
+                }
+            }
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                d != nullptr && d->isVisible()) {
+                strays_ << d->objectName();
+                d->reject();
+            }
+        });
+        guard_->start();
+    }
+
+    void cleanup() {
+        delete guard_;
+        for (const QPointer<QTimer>& t : answerers_) {
+            delete t.data();
+        }
+        answerers_.clear();
+        windows_.reset();
+        QVERIFY2(strays_.isEmpty(), qPrintable("unexpected dialogs: " + strays_.join(", ")));
+    }
+
+    void arrowsMoveTheCursor_data() {
+        QTest::addColumn<QString>("keys"); // l r u d
+        QTest::addColumn<int>("cell");
+        QTest::newRow("starts top left") << "" << 1;
+        QTest::newRow("right") << "r" << 2;
+        QTest::newRow("stops at the right edge") << "rrrr" << 3;
+        QTest::newRow("stops at the top and left edges") << "ul" << 1;
+        QTest::newRow("down to the bottom row") << "ddd" << 7;
+        QTest::newRow("round the centre") << "drur" << 3;
+        QTest::newRow("bottom right") << "rdrd" << 9;
+    }
+    void arrowsMoveTheCursor() {
+        QFETCH(QString, keys);
+        QFETCH(int, cell);
+        FocusBoard();
+        const QString before = Marks();
+        for (QChar c : keys) {
+            Key(c == 'l'   ? Qt::Key_Left
+                : c == 'r' ? Qt::Key_Right
+                : c == 'u' ? Qt::Key_Up
+                           : Qt::Key_Down);
+        }
+        QCOMPARE(Form1->CursorCell(), cell);
+        QCOMPARE(Focus(), Cell(cell));
+        QCOMPARE(Marks(), before); // moving plays nothing
+        // The board stays one Tab stop, and Tab comes back to the cursor's cell.
+        for (int k = 1; k <= 9; ++k) {
+            QCOMPARE(bool(Cell(k)->focusPolicy() & Qt::TabFocus), k == cell);
+        }
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), Form1->BitBtn1);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), Cell(cell));
+    }
+
+    // The focus frame is drawn on the cursor's cell only while the board has the focus.
+    void focusFrameOnlyWhileTheBoardHasTheFocus() {
+        const QImage plain = Form1->GroupBox2->grab().toImage();
+        ClickCell(5);
+        Settings1Click(); // a new game: the click's mark goes again
+        QCOMPARE(Form1->GroupBox2->grab().toImage(), plain);
+        FocusBoard();
+        const QImage framed = Form1->GroupBox2->grab().toImage();
+        QVERIFY(framed != plain);
+        // Only the first cell changed.
+        const QRect first = Cell(1)->geometry();
+        for (int y = 0; y < plain.height(); y += 2) {
+            for (int x = 0; x < plain.width(); x += 2) {
+                if (!first.contains(x, y)) {
+                    QCOMPARE(framed.pixel(x, y), plain.pixel(x, y));
+                }
+            }
+        }
+        Key(Qt::Key_Tab);
+        QCOMPARE(Form1->GroupBox2->grab().toImage(), plain);
+    }
+
+    // A whole game played by keys goes exactly as the same game played by clicks, refusals
+    // (a taken cell, a game that is over) included; the message closes with Enter on OK.
+    void keysPlayAsClicksDo_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("figureOne");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("cells");
+        // Cell 5 twice: the second is a taken cell; the cells after the end find it over.
+        const QString cells = QStringLiteral("5519372468");
+        QTest::newRow("easiest, digits") << 0 << 0 << 0 << int(Input::Digits) << cells;
+        QTest::newRow("normal, keypad") << 0 << 1 << 0 << int(Input::Keypad) << cells;
+        QTest::newRow("strongest, cursor and Space")
+            << 0 << 2 << 0 << int(Input::CursorSpace) << cells;
+        QTest::newRow("strongest on crosses, digits")
+            << 0 << 2 << 1 << int(Input::Digits) << QStringLiteral("1234567899");
+        QTest::newRow("two persons, cursor and Enter")
+            << 1 << 1 << 0 << int(Input::CursorEnter) << cells;
+        QTest::newRow("two persons, a win, digits")
+            << 1 << 1 << 1 << int(Input::Digits) << QStringLiteral("142536789");
+    }
+    void keysPlayAsClicksDo() {
+        QFETCH(int, mode);
+        QFETCH(int, level);
+        QFETCH(int, figureOne);
+        QFETCH(int, input);
+        QFETCH(QString, cells);
+        const QStringList byKeys = Trace(mode, level, figureOne, Input(input), cells);
+        windows_.reset();
+        windows_ = std::make_unique<Windows>(); // the same clock and seed again
+        const QStringList byClicks = Trace(mode, level, figureOne, Input::Mouse, cells);
+        QCOMPARE(byKeys, byClicks);
+        QVERIFY2(byKeys.filter(QStringLiteral("won!")).size() +
+                         byKeys.filter(QStringLiteral("Draw!")).size() ==
+                     1,
+                 qPrintable(byKeys.join('\n')));
+        QVERIFY(!byKeys.filter(QStringLiteral("refused")).isEmpty());
+    }
+
+    // In ordinary play the computer answers within the person's move; should its turn ever
+    // be pending, a key is refused as a click is.
+    void keysRefusedOnTheComputersTurn_data() {
+        QTest::addColumn<int>("input");
+        QTest::newRow("mouse") << int(Input::Mouse);
+        QTest::newRow("digit") << int(Input::Digits);
+        QTest::newRow("keypad") << int(Input::Keypad);
+        QTest::newRow("cursor and Space") << int(Input::CursorSpace);
+        QTest::newRow("cursor and Enter") << int(Input::CursorEnter);
+    }
+    void keysRefusedOnTheComputersTurn() {
+        QFETCH(int, input);
+        SetGame(0, 1, 0);
+        Form1->engine().State.Turn = 1;
+        FocusBoard();
+        Play(Input(input), 5);
+        QCOMPARE(Marks(), QStringLiteral("........."));
+        QCOMPARE(int(Form1->engine().State.MoveNo), 1); // a new game's count
+    }
+
+    // A key held down is one click: its repeats neither play again nor close the message
+    // that its first press brought up.
+    void heldKeyIsOneClick_data() {
+        QTest::addColumn<int>("input");
+        QTest::newRow("digit") << int(Input::Digits);
+        QTest::newRow("cursor and Enter") << int(Input::CursorEnter);
+        QTest::newRow("cursor and Space") << int(Input::CursorSpace);
+    }
+    void heldKeyIsOneClick() {
+        QFETCH(int, input);
+        SetGame(1, 1, 0);
+        FocusBoard();
+        for (int k : {1, 4, 2}) {
+            Play(Input(input), k);
+        }
+        auto key = [input](int k) {
+            return Input(input) == Input::Digits        ? Qt::Key_0 + k
+                   : Input(input) == Input::CursorEnter ? Qt::Key_Return
+                                                        : Qt::Key_Space;
+        };
+        auto repeat = [](int k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(Focus(), &press);
+        };
+        if (Input(input) != Input::Digits) {
+            CursorTo(5);
+        }
+        repeat(key(5));
+        QCOMPARE(Marks(), QStringLiteral("xx.o....."));
+        Play(Input(input), 5);
+        bool stayedUp = false;
+        auto answered = Answer([&](QDialog* d) {
+            for (int i = 0; i < 3; ++i) {
+                repeat(key(3));
+            }
+            stayedUp = d->isVisible();
+            PressOk(d);
+        });
+        Play(Input(input), 3);
+        QVERIFY(*answered == Form3);
+        QVERIFY(stayedUp);
+    }
+
+    // While a dialog or the help window is up, the keys that play do nothing; with nothing
+    // up the same keys play (the first row), so the check can fail.
+    void keysDoNothingWhileADialogIsUp_data() {
+        QTest::addColumn<QString>("up");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("Settings") << "Form4";
+        QTest::newRow("About") << "Form2";
+        QTest::newRow("help window") << "HelpViewer";
+    }
+    void keysDoNothingWhileADialogIsUp() {
+        QFETCH(QString, up);
+        SetGame(1, 1, 0);
+        FocusBoard();
+        // Sent to the main window, as a key would be that reached it, and to the focus.
+        auto keys = [] {
+            QWindow* main = Form1->windowHandle();
+            for (int key : {Qt::Key_5, Qt::Key_Space, Qt::Key_Return, Qt::Key_Right}) {
+                QTest::keyClick(main, static_cast<Qt::Key>(key));
+            }
+            QTest::keyClick(main, Qt::Key_9, Qt::KeypadModifier);
+            QTest::keyClick(Focus(), Qt::Key_7);
+        };
+        if (up.isEmpty()) {
+            keys();
+            // 5, then 1 by Space (Enter finds it taken), the cursor to 2, then 9 and 7.
+            QCOMPARE(Marks(), QStringLiteral("o...x.o.x"));
+            return;
+        }
+        if (up == "HelpViewer") {
+            // Not modal: the keys go to the viewer, the active window.
+            HelpViewer& viewer = HelpViewer::Instance();
+            viewer.ShowTopic(30);
+            QVERIFY(QTest::qWaitForWindowActive(&viewer));
+            for (int key : {Qt::Key_5, Qt::Key_Space, Qt::Key_Return, Qt::Key_Right}) {
+                QTest::keyClick(viewer.windowHandle(), static_cast<Qt::Key>(key));
+            }
+            QTest::keyClick(viewer.windowHandle(), Qt::Key_9, Qt::KeypadModifier);
+            viewer.hide();
+        } else {
+            auto answered = Answer([&](QDialog* d) {
+                keys();
+                d->reject();
+            });
+            if (up == "Form4") {
+                Form1->Settings2->trigger();
+            } else {
+                Form1->About1->trigger();
+            }
+            QVERIFY(*answered != nullptr);
+            QCOMPARE((*answered)->objectName(), up);
+        }
+        QCOMPARE(Marks(), QStringLiteral("........."));
+        QCOMPARE(int(Form1->engine().State.MoveNo), 1);
+        QCOMPARE(Form1->CursorCell(), 1);
+    }
+
+    // One Alt+H opens the Help menu; F1 is the Help button's, the help at the game's topic.
+    void altHOpensTheHelpMenuAndF1TheHelp() {
+        Form1->BitBtn2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(Form1->Help1->isVisible());
+        QVERIFY(!HelpViewer::Instance().isVisible());
+        QVERIFY(!Form1->BitBtn1->hasFocus()); // the button did not take it first
+        Form1->Help1->close();
+        QTRY_VERIFY(!Form1->Help1->isVisible());
+        Form1->BitBtn2->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_F1);
+        QTRY_VERIFY(HelpViewer::Instance().isVisible());
+        QCOMPARE(HelpViewer::Instance().CurrentContext(), 30);
+        QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("&Help")); // drawn as designed
+    }
+
+    void f1InSettingsOpensItsTopic() {
+        bool shown = false;
+        auto answered = Answer([this, &shown](QDialog* d) {
+            guard_->stop(); // the wait below is ours, the dialog no stray
+            Key(Qt::Key_F1);
+            shown = QTest::qWaitFor([] { return HelpViewer::Instance().isVisible(); });
+            guard_->start();
+            static_cast<TForm4*>(d)->BitBtn2->click();
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*answered == Form4);
+        QVERIFY(shown);
+        QCOMPARE(HelpViewer::Instance().CurrentContext(), 15);
+    }
+
+    // Tab into a radio group lands on its checked item, so a stray Space changes nothing.
+    void tabIntoARadioGroupLandsOnItsCheckedItem_data() {
+        QTest::addColumn<QString>("check"); // the item checked first
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("Level at Normal") << ""
+                                         << "RadioButton1" << false << "Level/1";
+        QTest::newRow("Level at Strongest") << "Level/2"
+                                            << "RadioButton1" << false << "Level/2";
+        QTest::newRow("back into Level at Easiest") << "Level/0"
+                                                    << "Move/0" << true << "Level/0";
+        QTest::newRow("Move at Player2") << "Move/1"
+                                         << "Level/1" << false << "Move/1";
+        QTest::newRow("back into Move from OK") << "Move/1"
+                                                << "BitBtn1" << true << "Move/1";
+        QTest::newRow("figures at Zeroes") << "RadioButton9"
+                                           << "Edit1" << false << "RadioButton9";
+        QTest::newRow("opponent at Human") << "RadioButton2"
+                                           << "RadioButton8" << false << "RadioButton2";
+    }
+    void tabIntoARadioGroupLandsOnItsCheckedItem() {
+        QFETCH(QString, check);
+        QFETCH(QString, from);
+        QFETCH(bool, back);
+        QFETCH(QString, lands);
+        QWidget* landed = nullptr;
+        QWidget* expected = nullptr;
+        int levelBefore = -1;
+        int levelAfter = -1;
+        auto answered = Answer([&](QDialog* d) {
+            auto& form = static_cast<TForm4&>(*d);
+            auto control = [&form](const QString& name) -> QWidget* {
+                if (name.contains('/')) {
+                    const QStringList parts = name.split('/');
+                    auto* group = form.findChild<RadioGroup*>(parts[0]);
+                    return group->item(parts[1].toInt());
+                }
+                return form.findChild<QWidget*>(name);
+            };
+            // Checked as start-up and Cancel check them, without the focus ever there.
+            if (!check.isEmpty()) {
+                static_cast<QRadioButton*>(control(check))->setChecked(true);
+            }
+            control(from)->setFocus(Qt::TabFocusReason);
+            Key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            landed = Focus();
+            expected = control(lands);
+            levelBefore = form.Level->itemIndex();
+            Key(Qt::Key_Space);
+            levelAfter = form.Level->itemIndex();
+            form.BitBtn2->click();
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*answered == Form4);
+        QCOMPARE(landed, expected);
+        QCOMPARE(levelAfter, levelBefore);
+    }
+
+    // The mail link fires on a left release over it, or Enter or Space while it has the
+    // focus, which only Tab gives it; its focus frame shows only then.
+    void mailLink_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("click") << "click" << true;
+        QTest::newRow("pressed over it, released elsewhere") << "drag off" << false;
+        QTest::newRow("right click") << "right" << false;
+        QTest::newRow("Tab, then Enter") << "enter" << true;
+        QTest::newRow("Tab, then Space") << "space" << true;
+        QTest::newRow("Tab, then keypad Enter") << "keypad enter" << true;
+        QTest::newRow("Tab, then a letter") << "letter" << false;
+    }
+    void mailLink() {
+        QFETCH(QString, how);
+        QFETCH(bool, opens);
+        bool focusedByClick = true;
+        bool focusedByTab = false;
+        bool framedOnlyWithFocus = false;
+        bool stayedOpen = false;
+        auto answered = Answer([&](QDialog* d) {
+            auto* label = d->findChild<QLabel*>(QStringLiteral("Label7"));
+            const QImage plain = label->grab().toImage();
+            const QPoint inside = label->rect().center();
+            if (how == "click" || how == "right") {
+                QTest::mouseClick(label, how == "click" ? Qt::LeftButton : Qt::RightButton, {},
+                                  inside);
+                focusedByClick = label->hasFocus();
+            } else if (how == "drag off") {
+                QTest::mousePress(label, Qt::LeftButton, {}, inside);
+                QTest::mouseRelease(label, Qt::LeftButton, {},
+                                    QPoint(label->width() + 20, inside.y()));
+                focusedByClick = label->hasFocus();
+            } else {
+                focusedByClick = false;
+                Key(Qt::Key_Tab);
+                focusedByTab = label->hasFocus();
+                framedOnlyWithFocus = label->grab().toImage() != plain;
+                const int key = how == "enter"    ? Qt::Key_Return
+                                : how == "space"  ? Qt::Key_Space
+                                : how == "letter" ? Qt::Key_M
+                                                  : Qt::Key_Enter;
+                Key(key, how == "keypad enter" ? Qt::KeypadModifier : Qt::NoModifier);
+                Key(Qt::Key_Tab);
+                framedOnlyWithFocus = framedOnlyWithFocus && label->grab().toImage() == plain;
+            }
+            stayedOpen = d->isVisible();
+            PressOk(d);
+        });
+        Form1->About1->trigger();
+        QVERIFY(*answered == Form2);
+        QVERIFY(stayedOpen);
+        QVERIFY(!focusedByClick);
+        if (how == "enter" || how == "space" || how == "keypad enter" || how == "letter") {
+            QVERIFY(focusedByTab);
+            QVERIFY(framedOnlyWithFocus);
+        }
+        QCOMPARE(windows_->opened.size(), std::size_t(opens ? 1 : 0));
+    }
+
+    // Through Qt's accessibility: the messages are alerts named by their text with OK
+    // focused, the help viewer is a window, the Settings groups and edits have their names.
+    void messagesAreAlertsNamedByTheirText_data() {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("winner") << "14253"
+                                << "Anna has won!";
+        QTest::newRow("draw") << "123546879"
+                              << "Draw!";
+    }
+    void messagesAreAlertsNamedByTheirText() {
+        QFETCH(QString, cells);
+        QFETCH(QString, text);
+        SetGame(1, 1, 0);
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name;
+        QString panel;
+        QWidget* focus = nullptr;
+        QWidget* ok = nullptr;
+        auto answered = Answer([&](QDialog* d) {
+            role = Accessible(d)->role();
+            name = Accessible(d)->text(QAccessible::Name);
+            auto* message = d->findChild<BevelPanel*>();
+            panel = Accessible(message)->role() == QAccessible::StaticText
+                        ? Accessible(message)->text(QAccessible::Name)
+                        : QString();
+            focus = Focus();
+            ok = d->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+            Key(Qt::Key_Return);
+        });
+        for (QChar c : cells) {
+            Key(Qt::Key_0 + c.digitValue());
+        }
+        QVERIFY(*answered != nullptr);
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, text);
+        QCOMPARE(panel, text);
+        QCOMPARE(focus, ok);
+        QCOMPARE((*answered)->windowTitle(), QStringLiteral("Information")); // as designed
+    }
+
+    void windowsAndControlsHaveTheirRolesAndNames() {
+        HelpViewer& viewer = HelpViewer::Instance();
+        QCOMPARE(Accessible(&viewer)->role(), QAccessible::Window);
+        QCOMPARE(Accessible(&viewer)->text(QAccessible::Name), QStringLiteral("Gridora Help"));
+        QCOMPARE(Accessible(Form4)->role(), QAccessible::Dialog);
+        QCOMPARE(Accessible(Form2)->role(), QAccessible::Dialog);
+        const std::pair<QWidget*, const char*> named[] = {
+            {Form4->Player1, "Player 1"},
+            {Form4->RadioGroup3, "Figures"},
+            {Form4->RadioButton8, "Crosses"},
+            {Form4->RadioButton9, "Zeroes"},
+            {Form4->Player2, "Player 2"},
+            {Form4->RadioGroup1, "Opponent"},
+            {Form4->RadioButton1, "Computer"},
+            {Form4->RadioButton2, "Human"},
+            {Form4->Edit1, "Name:"},
+            {Form4->Edit2, "Name:"},
+            {Form4->Level, "Level"},
+            {Form4->Level->item(0), "Easiest"},
+            {Form4->Level->item(2), "Strongest"},
+            {Form4->Move, "Move"},
+            {Form4->Move->item(0), "Player1"},
+            {Form4->Move->item(1), "Player2"},
+        };
+        for (const auto& [widget, name] : named) {
+            QCOMPARE(Accessible(widget)->text(QAccessible::Name), QString::fromUtf8(name));
+        }
+        auto* mail = Form2->Label7;
+        QCOMPARE(Accessible(mail)->role(), QAccessible::Link);
+        QCOMPARE(Accessible(mail)->text(QAccessible::Name), mail->text());
+        QAccessibleActionInterface* action = Accessible(mail)->actionInterface();
+        QVERIFY(action != nullptr);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(windows_->opened.size(), std::size_t(1));
+    }
+
+    // A cell says what it holds, and a cell of the red line says so.
+    void cellsDescribeTheirMark() {
+        SetGame(1, 1, 0);
+        auto answered = Answer([](QDialog* d) { PressOk(d); });
+        for (int k : {1, 4, 2, 5, 3}) {
+            Key(Qt::Key_0 + k);
+        }
+        QVERIFY(*answered == Form3);
+        QStringList described;
+        for (int k = 1; k <= 9; ++k) {
+            described << Accessible(Cell(k))->text(QAccessible::Description);
+        }
+        QCOMPARE(described, (QStringList{"cross, in the winning line", "cross, in the winning line",
+                                         "cross, in the winning line", "zero", "zero", "empty",
+                                         "empty", "empty", "empty"}));
+        QCOMPARE(Accessible(Cell(6))->text(QAccessible::Name), QStringLiteral("Row 2, column 3"));
+    }
+
+  private:
+    // Plays cells one input at a time; each entry is the board, the panel, and the message
+    // that came up or "refused" when nothing changed.
+    QStringList Trace(int mode, int level, int figureOne, Input input, const QString& cells) {
+        SetGame(mode, level, figureOne);
+        if (input == Input::CursorSpace || input == Input::CursorEnter) {
+            FocusBoard();
+        }
+        QStringList trace;
+        for (QChar c : cells) {
+            QString message;
+            auto answered = Answer([&message, input](QDialog* d) {
+                message = d == Form3 ? Form3->Panel1->caption() : Form5->Panel1->caption();
+                if (input == Input::Mouse) {
+                    PressOk(d);
+                } else {
+                    Key(Qt::Key_Return); // OK has the focus
+                }
+            });
+            const QString before = Marks() + ' ' + Panel();
+            Play(input, c.digitValue());
+            if (*answered == nullptr) {
+                delete answerers_.back().data();
+                answerers_.pop_back();
+            } else {
+                // The offscreen platform hands the activation to no window when a dialog
+                // closes; a window manager gives it back to the main window.
+                Form1->activateWindow();
+                if (!QTest::qWaitForWindowActive(Form1)) {
+                    trace << QStringLiteral("the main window was not active again");
+                }
+            }
+            const QString after = Marks() + ' ' + Panel();
+            trace << c + QStringLiteral(": ") + after + ' ' +
+                         (after == before && message.isEmpty() ? QStringLiteral("refused")
+                                                               : message);
+        }
+        return trace;
+    }
+
+    std::shared_ptr<QDialog*> Answer(std::function<void(QDialog*)> answer) {
+        auto seen = AnswerNextModal(std::move(answer));
+        answerers_.emplace_back(qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).last());
+        return seen;
+    }
+
+    static void Settings1Click() { Form1->Settings1->trigger(); }
+
+    std::unique_ptr<Windows> windows_;
+    QTimer* guard_ = nullptr;
+    std::vector<QPointer<QTimer>> answerers_;
+    QStringList strays_;
+};
+
+} // namespace gridora::test
+
+QTEST_MAIN(gridora::test::KeyboardTest)
+#include "keyboard_test.moc"
