@@ -130,6 +130,30 @@
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>cross</source>
+        <translation>cruz</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>cruz, en la línea ganadora</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>círculo, en la línea ganadora</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -220,6 +244,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,30 @@
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>cross</source>
+        <translation>croix</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>croix, dans la ligne gagnante</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>rond, dans la ligne gagnante</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -220,6 +244,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
     </message>
 </context>
 <context>

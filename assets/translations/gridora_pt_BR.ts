@@ -130,6 +130,30 @@
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
     </message>
+    <message>
+        <source>cross</source>
+        <translation>xis</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>bola</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>xis, na linha vencedora</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>bola, na linha vencedora</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -220,6 +244,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,30 @@
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
+    <message>
+        <source>cross</source>
+        <translation>крестик</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>нолик</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>крестик, в выигрышной линии</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>нолик, в выигрышной линии</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ряд %1, столбец %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -220,6 +244,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Соперник</translation>
     </message>
 </context>
 <context>
