@@ -191,6 +191,14 @@ bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
     }
+    if (e->type() == QEvent::Paint && !dialogsQueued_) {
+        // The dialogs are built once the first frame is on the screen: queued behind this
+        // paint, so the frame is flushed first. Every caller of a dialog makes sure of it too,
+        // in case a click is handled before the queue gets there.
+        dialogsQueued_ = true;
+        QMetaObject::invokeMethod(
+            this, [] { CreateDialogs(); }, Qt::QueuedConnection);
+    }
     return QMainWindow::event(e);
 }
 
@@ -235,11 +243,13 @@ void TForm1::ShowInfo() {
 }
 
 void TForm1::ShowWinnerMessage(const std::string& text) {
+    CreateDialogs();
     Form3->SetText(QString::fromStdString(text));
     Form3->exec();
 }
 
 void TForm1::ShowDrawMessage() {
+    CreateDialogs();
     Form5->exec();
 }
 
@@ -252,6 +262,7 @@ void TForm1::Settings1Click() {
 }
 
 void TForm1::Settings2Click() {
+    CreateDialogs();
     Form4->exec();
 }
 
@@ -268,6 +279,7 @@ void TForm1::Developerssite1Click() {
 }
 
 void TForm1::About1Click() {
+    CreateDialogs();
     Form2->exec();
 }
 

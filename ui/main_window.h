@@ -74,6 +74,7 @@ class TForm1 : public QMainWindow, public WindowSide {
     std::optional<Game> game_;
     std::array<Picture, 10> shown_{};
     bool activated_ = false;
+    bool dialogsQueued_ = false;
     bool closed_ = false;
 };
 
