@@ -618,9 +618,9 @@ Options Parse(int argc, char* argv[]) {
 void PrintRatio(const char* what, const char* unit, const std::vector<double>& game,
                 const std::vector<double>& floor, double target, const char* key) {
     const Spread g = SpreadOf(game), f = SpreadOf(floor), r = SpreadOf(Ratios(game, floor));
-    std::printf("%-28s game %8.2f %s, minimal %8.2f %s (medians)\n", what, g.median, unit, f.median,
+    std::printf("%-31s game %8.2f %s, minimal %8.2f %s (medians)\n", what, g.median, unit, f.median,
                 unit);
-    std::printf("%-28s ratio %.3f, IQR %.3f to %.3f, %zu rounds (target %.2f: %s)\n", "", r.median,
+    std::printf("%-31s ratio %.3f, IQR %.3f to %.3f, %zu rounds (target %.2f: %s)\n", "", r.median,
                 r.q1, r.q3, r.n, target, r.median <= target ? "met" : "MISSED");
     std::printf("result %s_ratio %.4f %.4f %.4f %zu\n", key, r.median, r.q1, r.q3, r.n);
     std::printf("result %s_game %.3f\n", key, g.median);
@@ -633,7 +633,7 @@ void PrintTimes(const char* what, const std::vector<double>& ms, const char* key
     }
     const Spread s = SpreadOf(ms);
     const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
-    std::printf("%-28s median %.2f ms, IQR %.2f to %.2f, %zu samples (fastest %.2f, slowest "
+    std::printf("%-31s median %.2f ms, IQR %.2f to %.2f, %zu samples (fastest %.2f, slowest "
                 "%.2f)\n",
                 what, s.median, s.q1, s.q3, s.n, *lo, *hi);
     std::printf("result %s %.3f %.3f %.3f %zu\n", key, s.median, s.q1, s.q3, s.n);
