@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "prerendered.h"
+
 #include <QFile>
 #include <QImage>
 #include <array>
@@ -29,7 +31,21 @@ QPixmap MaskedPixmap(const QString& path, qreal ratio) {
 } // namespace
 
 QIcon TransparentPicture(const QString& resourceBase) {
+    // Pictures made at build time are only copied: no file, no decoding.
     QIcon icon;
+    const QString name = resourceBase.section(QLatin1Char('/'), -1);
+    for (const PrerenderedPicture& p : PrerenderedPictures()) {
+        if (name == QLatin1String(p.name)) {
+            const QImage image(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
+                               p.width * 4, QImage::Format_ARGB32_Premultiplied);
+            QPixmap pixmap = QPixmap::fromImage(image);
+            pixmap.setDevicePixelRatio(p.ratio);
+            icon.addPixmap(pixmap);
+        }
+    }
+    if (!icon.isNull()) {
+        return icon;
+    }
     icon.addPixmap(MaskedPixmap(resourceBase + ".xpm", 1.0));
     const QString doubled = resourceBase + "@2x.xpm";
     if (QFile::exists(doubled)) {
