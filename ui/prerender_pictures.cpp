@@ -1,21 +1,23 @@
 // Build-time tool: decodes the board and button pictures and writes them out as C++ arrays
-// of ready pixels, with the bottom-left colour already transparent, so that the program
-// draws them without decoding anything at start-up.
-//   gridora_prerender OUT.cpp NAME=PICTURE [NAME=PICTURE...]
-// NAME ending in "@2x" marks a double-size rendering.
+// of ready pixels, so that the program draws them without decoding anything at start-up.
+//   gridora_prerender OUT.cpp NAME=PICTURE... [--as-is NAME=PICTURE...]
+// The pictures before --as-is get their bottom-left colour made transparent; those after it
+// (Qt's own button pictures, read from Qt's resources) are taken as they are. NAME ending in
+// "@2x" marks a double-size rendering.
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QApplication>
 #include <cstdio>
 
 namespace {
 
 // As the program used to do when it loaded the picture: the bottom-left pixel's colour is
 // the background and becomes transparent.
-QImage Masked(const QString& path) {
+QImage Prepared(const QString& path, bool masked) {
     QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
-        return image;
+    if (image.isNull() || !masked) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     const QRgb background = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
@@ -32,6 +34,11 @@ QImage Masked(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's button pictures are in Qt Widgets' resources, which the application object sets
+    // up; it needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: gridora_prerender OUT.cpp NAME=PICTURE...\n");
         return 2;
@@ -40,15 +47,20 @@ int main(int argc, char* argv[]) {
                                  "#include \"prerendered.h\"\n\n"
                                  "namespace gridora {\n\nnamespace {\n");
     QString table;
+    bool masked = true;
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--as-is")) {
+            masked = false;
+            continue;
+        }
         const qsizetype eq = arg.indexOf('=');
         if (eq <= 0) {
             std::fprintf(stderr, "gridora_prerender: %s is not NAME=PICTURE\n", argv[i]);
             return 2;
         }
         QString name = arg.left(eq);
-        const QImage image = Masked(arg.mid(eq + 1));
+        const QImage image = Prepared(arg.mid(eq + 1), masked);
         if (image.isNull()) {
             std::fprintf(stderr, "gridora_prerender: cannot read %s\n", argv[i]);
             return 1;
