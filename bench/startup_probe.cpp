@@ -254,7 +254,8 @@ class Server {
                         continue; // not a real window (Qt's 1x1 helpers), or gone already
                     }
                     f = Frame{e.xmap.window, a.x, a.y, a.width, a.height, Clock::now(), {}, 0};
-                    covered.assign(static_cast<std::size_t>(a.width * a.height), 0);
+                    covered.assign(
+                        static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height), 0);
                 } else if (f && e.type == damageEvent_ + XDamageNotify) {
                     const auto& d = *reinterpret_cast<XDamageNotifyEvent*>(&e);
                     const auto now = Clock::now();
@@ -264,9 +265,9 @@ class Server {
                     const int x1 = std::min<int>(d.area.x + d.area.width, f->x + f->width);
                     const int y1 = std::min<int>(d.area.y + d.area.height, f->y + f->height);
                     for (int y = y0; y < y1; ++y) {
-                        unsigned char* row =
-                            &covered[static_cast<std::size_t>((y - f->y) * f->width - f->x)];
-                        for (int x = x0; x < x1; ++x) {
+                        unsigned char* row = &covered[static_cast<std::size_t>(y - f->y) *
+                                                      static_cast<std::size_t>(f->width)];
+                        for (int x = x0 - f->x; x < x1 - f->x; ++x) {
                             coveredCount += row[x] == 0 ? 1 : 0;
                             row[x] = 1;
                         }
@@ -302,13 +303,13 @@ class Server {
     struct Shot {
         std::vector<unsigned long> pixels;
         unsigned long at(int x, int y) const {
-            return pixels[static_cast<std::size_t>(y * BoardExtent + x)];
+            return pixels[static_cast<std::size_t>(y) * BoardExtent + static_cast<std::size_t>(x)];
         }
     };
 
     Shot Board(const Place& p) {
         Shot s;
-        s.pixels.resize(BoardExtent * BoardExtent);
+        s.pixels.resize(static_cast<std::size_t>(BoardExtent) * BoardExtent);
         XImage* img = XGetImage(dpy_, root_, p.x + BoardLeft, p.y + BoardTop, BoardExtent,
                                 BoardExtent, AllPlanes, ZPixmap);
         if (img == nullptr) {
@@ -316,7 +317,8 @@ class Server {
         }
         for (int y = 0; y < BoardExtent; ++y) {
             for (int x = 0; x < BoardExtent; ++x) {
-                s.pixels[static_cast<std::size_t>(y * BoardExtent + x)] = XGetPixel(img, x, y);
+                s.pixels[static_cast<std::size_t>(y) * BoardExtent + static_cast<std::size_t>(x)] =
+                    XGetPixel(img, x, y);
             }
         }
         XDestroyImage(img);

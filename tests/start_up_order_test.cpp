@@ -45,9 +45,10 @@ class StartUpOrderTest : public QObject {
         QVERIFY(Form2 == nullptr && Form3 == nullptr && Form4 == nullptr && Form5 == nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QTRY_COMPARE(DialogsInOrder(), DesignedOrder);
-        QVERIFY(Form2 != nullptr && Form3 != nullptr && Form4 != nullptr && Form5 != nullptr);
-        QVERIFY(!Form2->isVisible() && !Form3->isVisible() && !Form4->isVisible() &&
-                !Form5->isVisible());
+        for (const QDialog* d : std::initializer_list<const QDialog*>{Form2, Form3, Form4, Form5}) {
+            QVERIFY(d != nullptr);
+            QVERIFY(!d->isVisible()); // built, not shown
+        }
     }
 
     // Each way to a dialog, taken before the event loop has built them. (Ctrl+S runs the

@@ -13,6 +13,7 @@
 #include "shell_launch.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -49,6 +50,7 @@ constexpr ControlPlace Layout[] = {
 // clang-format on
 
 constexpr int BoardButtonSize = 33;
+constexpr auto BuildDialogsEvent = static_cast<QEvent::Type>(QEvent::User + 1);
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
 
 const char* Describe(Picture p) {
@@ -192,12 +194,14 @@ bool TForm1::event(QEvent* e) {
         FormActivate();
     }
     if (e->type() == QEvent::Paint && !dialogsQueued_) {
-        // The dialogs are built once the first frame is on the screen: queued behind this
+        // The dialogs are built once the first frame is on the screen: posted behind this
         // paint, so the frame is flushed first. Every caller of a dialog makes sure of it too,
-        // in case a click is handled before the queue gets there.
+        // in case a click is handled before the posted event.
         dialogsQueued_ = true;
-        QMetaObject::invokeMethod(
-            this, [] { CreateDialogs(); }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(BuildDialogsEvent));
+    } else if (e->type() == BuildDialogsEvent) {
+        CreateDialogs();
+        return true;
     }
     return QMainWindow::event(e);
 }

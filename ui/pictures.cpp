@@ -21,8 +21,8 @@ const PrerenderedPicture* FindPrerendered(const QString& name, int ratio) {
 }
 
 QPixmap PixmapOf(const PrerenderedPicture& p) {
-    const QImage image(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height, p.width * 4,
-                       QImage::Format_ARGB32_Premultiplied);
+    const QImage image(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
+                       qsizetype{p.width} * 4, QImage::Format_ARGB32_Premultiplied);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(p.ratio);
     return pixmap;
