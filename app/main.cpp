@@ -90,7 +90,8 @@ int main(int argc, char* argv[]) {
     gridora::SetHelpFile(QStringLiteral("gridora.hlp"));
     gridora::InstallSystemTranslations();
 
-    gridora::CreateForms();
+    // The dialogs follow once the main window's first frame is on the screen.
+    gridora::CreateMainForm();
     gridora::Form1->show();
     QApplication::exec();
     return 0;

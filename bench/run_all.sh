@@ -2,7 +2,7 @@
 # Runs every benchmark against a built tree and sums them up in one table: the engine's
 # (Google Benchmark), then start-up, peak memory and click-to-reply on a private Xvfb.
 #   bench/run_all.sh BUILD_DIR
-# GRIDORA_BENCH_RUNS sets the start-up runs of each program (default 40). With
+# GRIDORA_BENCH_RUNS sets the start-up rounds (default 40, each one start of each program). With
 # GRIDORA_BENCH_STRICT=1 a missed target fails the run; by default it is only reported, as
 # start-up times move with the machine's load.
 set -euo pipefail
@@ -18,7 +18,8 @@ echo "== Engine"
   --benchmark_out_format=json
 echo
 echo "== Start-up against the minimal Qt program, and click-to-reply"
-bash "$here/startup_bench.sh" "$build" --runs "$runs" --click-launches 3 --clicks 10 |
+bash "$here/startup_bench.sh" "$build" --runs "$runs" --dialog-launches 15 --click-launches 3 \
+  --clicks 10 |
   tee "$out/startup.txt"
 
 # One line per benchmark: name, time, unit, games (the walk's counter, else empty).
@@ -32,26 +33,39 @@ awk '
   /^    }/ && name != "" { printf "%s %s %s %s\n", name, t, unit, games; name = "" }
 ' "$out/engine.json" >"$out/engine.txt"
 
-result() { awk -v k="$1" '$1 == "result" && $2 == k { print $3 }' "$out/startup.txt"; }
+result() { awk -v k="$1" '$1 == "result" && $2 == k { $1 = ""; $2 = ""; print substr($0, 3) }' "$out/startup.txt"; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t) ? "met" : "MISSED" }'; }
+# "RATIO (IQR Q1 to Q3, N rounds; GAME / FLOOR UNIT), target T: met"
+ratio_line() { # ratio_line KEY UNIT TARGET
+  local r q1 q3 n g f
+  read -r r q1 q3 n <<<"$(result "$1_ratio")"
+  g=$(result "$1_game")
+  f=$(result "$1_floor")
+  printf '%.3f x (IQR %.3f to %.3f, %d rounds; %.1f / %.1f %s), target %s: %s\n' \
+    "$r" "$q1" "$q3" "$n" "$g" "$f" "$2" "$3" "$(verdict "$r" "$3")"
+}
+times_line() { # times_line KEY [TARGET]
+  local m q1 q3 n
+  read -r m q1 q3 n <<<"$(result "$1")"
+  [ -n "$m" ] || { echo "not measured"; return; }
+  printf '%.2f ms (IQR %.2f to %.2f, %d samples)' "$m" "$q1" "$q3" "$n"
+  if [ -n "${2:-}" ]; then
+    printf ', target %s ms: %s' "$2" "$(verdict "$m" "$2")"
+  fi
+  echo
+}
 
-t_ratio=$(result startup_ratio)
-m_ratio=$(result rss_ratio)
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
 
 echo
-echo "== Summary ($(nproc) CPUs, ${cpu:-unknown CPU})"
-printf '%-44s %s\n' "what" "measured"
-printf '%-44s %.3f x (%.1f ms / %.1f ms), target 1.15: %s\n' \
-  "start-up to painted window, game / minimal" "$t_ratio" \
-  "$(result startup_game_ms)" "$(result startup_floor_ms)" "$(verdict "$t_ratio" 1.15)"
-printf '%-44s %.3f x (%.1f ms / %.1f ms)\n' "CPU time of a start-up, game / minimal" \
-  "$(awk -v g="$(result cpu_game_ms)" -v f="$(result cpu_floor_ms)" 'BEGIN { print g / f }')" \
-  "$(result cpu_game_ms)" "$(result cpu_floor_ms)"
-printf '%-44s %.3f x (%d KiB / %d KiB), target 1.2: %s\n' \
-  "peak resident memory, game / minimal" "$m_ratio" \
-  "$(result rss_game_kib)" "$(result rss_floor_kib)" "$(verdict "$m_ratio" 1.2)"
-printf '%-44s %.2f ms\n' "click to painted reply, median" "$(result click_reply_ms)"
+echo "== Summary ($(nproc) CPUs, ${cpu:-unknown CPU}); ratios are medians of the paired rounds"
+printf '%-36s %s\n' "what" "measured"
+printf '%-36s %s\n' "exec to first frame, game / minimal" "$(ratio_line frame ms 1.05)"
+printf '%-36s %s\n' "CPU time to first frame" "$(ratio_line cpu ms 1.05)"
+printf '%-36s %s\n' "peak resident memory" "$(ratio_line rss MiB 1.1)"
+printf '%-36s %s\n' "first Settings after start-up" "$(times_line settings_ms 16)"
+printf '%-36s %s\n' "first About box after start-up" "$(times_line about_ms 16)"
+printf '%-36s %s\n' "click to painted reply" "$(times_line click_reply_ms)"
 for level in Easiest Normal Strongest; do
   awk -v level="$level" '
     { split($1, part, "/") }
@@ -61,15 +75,22 @@ for level in Easiest Normal Strongest; do
       unit = $3; n++
     }
     END {
-      printf "%-44s %.0f to %.0f %s over %d positions (slowest %s)\n",
+      printf "%-36s %.0f to %.0f %s over %d positions (slowest %s)\n",
         "computer'"'"'s reply, " level, lo, hi, unit, n, slowest
     }' "$out/engine.txt"
 done
 awk '$1 == "StrongestGames/AllFourSetUps" {
-  printf "%-44s %.2f %s (%d games)\n", "every game of the strongest level", $2, $3, $4 }' \
+  printf "%-36s %.2f %s (%d games)\n", "every game of the strongest level", $2, $3, $4 }' \
   "$out/engine.txt"
 
-if [ "${GRIDORA_BENCH_STRICT:-0}" = 1 ] &&
-  { [ "$(verdict "$t_ratio" 1.15)" != met ] || [ "$(verdict "$m_ratio" 1.2)" != met ]; }; then
-  exit 3
+if [ "${GRIDORA_BENCH_STRICT:-0}" = 1 ]; then
+  missed=0
+  for k in "frame 1.05" "cpu 1.05" "rss 1.1"; do
+    set -- $k
+    [ "$(verdict "$(result "$1_ratio" | cut -d' ' -f1)" "$2")" = met ] || missed=1
+  done
+  for k in settings_ms about_ms; do
+    [ "$(verdict "$(result "$k" | cut -d' ' -f1)" 16)" = met ] || missed=1
+  done
+  [ "$missed" = 0 ] || exit 3
 fi

@@ -11,8 +11,35 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStringList>
+#include <map>
+#include <tuple>
 
 namespace gridora {
+
+namespace {
+// The families the files below brought in: a face among them needs no stand-ins, and
+// naming none saves Qt looking them up for every size.
+QStringList& RegisteredFamilies() {
+    static QStringList families;
+    return families;
+}
+
+QFont MakeLayoutFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline) {
+    QFont f;
+    if (RegisteredFamilies().contains(family)) {
+        f.setFamily(family);
+    } else {
+        f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    }
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+} // namespace
 
 void RegisterLayoutFonts() {
     static const char* const files[] = {
@@ -22,7 +49,10 @@ void RegisterLayoutFonts() {
     };
     for (const char* path : files) {
         if (QFile::exists(QString::fromLatin1(path))) {
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+            if (id >= 0) {
+                RegisteredFamilies() += QFontDatabase::applicationFontFamilies(id);
+            }
         }
     }
 }
@@ -37,20 +67,23 @@ QString ScreenFace(const char* face) {
 }
 
 QFont LayoutFont(const char* face, int pixelSize, bool bold, bool italic, bool underline) {
-    QFont f;
+    // One font object per face, size and style, shared by every control that uses it, so
+    // that each is matched and loaded once.
     const QString screenFace = ScreenFace(face);
-    f.setFamilies({screenFace, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    f.setStyleHint(QFont::SansSerif);
-    if (screenFace != QLatin1String(face)) {
-        // Tahoma's letters run about a fifth of a pixel wider than MS Sans Serif's: set that
-        // much closer, the texts keep inside the controls sized for MS Sans Serif.
-        f.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+    using Key = std::tuple<QString, int, bool, bool, bool>;
+    static std::map<Key, QFont> made;
+    const Key key{screenFace, pixelSize, bold, italic, underline};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QFont f = MakeLayoutFont(screenFace, pixelSize, bold, italic, underline);
+        if (screenFace != QLatin1String(face)) {
+            // Tahoma's letters run about a fifth of a pixel wider than MS Sans Serif's: set
+            // that much closer, the texts keep inside the controls sized for MS Sans Serif.
+            f.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+        }
+        it = made.emplace(key, f).first;
     }
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    return f;
+    return it->second;
 }
 
 } // namespace gridora

@@ -11,7 +11,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream
   valgrind hyperfine
-  libx11-dev libxtst-dev
+  libx11-dev libxtst-dev libxdamage-dev
   groff-base
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   qt6-wayland weston

@@ -8,7 +8,18 @@
 namespace gridora {
 
 void CreateForms() {
+    CreateMainForm();
+    CreateDialogs();
+}
+
+void CreateMainForm() {
     Form1 = new TForm1;
+}
+
+void CreateDialogs() {
+    if (Form2 != nullptr) {
+        return;
+    }
     Form2 = new TForm2(Form1);
     Form4 = new TForm4(Form1);
     Form5 = new TForm5(Form1);

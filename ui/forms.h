@@ -17,6 +17,11 @@ inline TForm5* Form5 = nullptr; // draw message
 
 /// Creates the windows in their start-up order: main window, About, Settings, draw, winner.
 void CreateForms();
+/// Creates the main window alone; the program shows it before the dialogs exist.
+void CreateMainForm();
+/// Creates the four dialogs in their order, once; later calls do nothing. The main window
+/// calls it after its first frame and before it shows any dialog.
+void CreateDialogs();
 /// Deletes all five windows (tests start each case afresh).
 void DestroyForms();
 

@@ -52,6 +52,7 @@ constexpr ControlPlace Layout[] = {
 // clang-format on
 
 constexpr int BoardButtonSize = 33;
+constexpr auto BuildDialogsEvent = static_cast<QEvent::Type>(QEvent::User + 1);
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
 
 // What a screen reader says of a cell after its name; the red line says so.
@@ -235,6 +236,16 @@ bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
     }
+    if (e->type() == QEvent::Paint && !dialogsQueued_) {
+        // The dialogs are built once the first frame is on the screen: posted behind this
+        // paint, so the frame is flushed first. Every caller of a dialog makes sure of it too,
+        // in case a click is handled before the posted event.
+        dialogsQueued_ = true;
+        QCoreApplication::postEvent(this, new QEvent(BuildDialogsEvent));
+    } else if (e->type() == BuildDialogsEvent) {
+        CreateDialogs();
+        return true;
+    }
     return QMainWindow::event(e);
 }
 
@@ -332,11 +343,13 @@ void TForm1::ShowInfo() {
 }
 
 void TForm1::ShowWinnerMessage(const std::string& text) {
+    CreateDialogs();
     Form3->SetText(QString::fromStdString(text));
     Form3->exec();
 }
 
 void TForm1::ShowDrawMessage() {
+    CreateDialogs();
     Form5->exec();
 }
 
@@ -349,6 +362,7 @@ void TForm1::Settings1Click() {
 }
 
 void TForm1::Settings2Click() {
+    CreateDialogs();
     Form4->exec();
 }
 
@@ -365,6 +379,7 @@ void TForm1::Developerssite1Click() {
 }
 
 void TForm1::About1Click() {
+    CreateDialogs();
     Form2->exec();
 }
 

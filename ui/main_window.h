@@ -84,6 +84,7 @@ class TForm1 : public QMainWindow, public WindowSide {
     std::array<Picture, 10> shown_{};
     int cursor_ = 1;
     bool activated_ = false;
+    bool dialogsQueued_ = false;
     bool closed_ = false;
 };
 

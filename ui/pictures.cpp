@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "prerendered.h"
+
 #include <QFile>
 #include <QImage>
 #include <array>
@@ -8,6 +10,24 @@
 namespace gridora {
 
 namespace {
+// Pictures made at build time are only copied: no file, no decoding.
+const PrerenderedPicture* FindPrerendered(const QString& name, int ratio) {
+    for (const PrerenderedPicture& p : PrerenderedPictures()) {
+        if (p.ratio == ratio && name == QLatin1String(p.name)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+QPixmap PixmapOf(const PrerenderedPicture& p) {
+    const QImage image(reinterpret_cast<const uchar*>(p.pixels), p.width, p.height,
+                       qsizetype{p.width} * 4, QImage::Format_ARGB32_Premultiplied);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(p.ratio);
+    return pixmap;
+}
+
 QPixmap MaskedPixmap(const QString& path, qreal ratio) {
     QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull()) {
@@ -30,6 +50,15 @@ QPixmap MaskedPixmap(const QString& path, qreal ratio) {
 
 QIcon TransparentPicture(const QString& resourceBase) {
     QIcon icon;
+    const QString name = resourceBase.section(QLatin1Char('/'), -1);
+    for (int ratio : {1, 2}) {
+        if (const PrerenderedPicture* p = FindPrerendered(name, ratio)) {
+            icon.addPixmap(PixmapOf(*p));
+        }
+    }
+    if (!icon.isNull()) {
+        return icon;
+    }
     icon.addPixmap(MaskedPixmap(resourceBase + ".xpm", 1.0));
     const QString doubled = resourceBase + "@2x.xpm";
     if (QFile::exists(doubled)) {
@@ -92,11 +121,14 @@ QIcon StandardPicture(const QStyle& style, QStyle::StandardPixmap which) {
     QIcon& icon = known[which];
     if (icon.isNull()) {
         for (int size : {16, 32}) { // the button size, and twice that for HiDPI
+            const QString file =
+                QStringLiteral("standardbutton-%1-%2").arg(QLatin1String(name)).arg(size);
+            if (const PrerenderedPicture* p = FindPrerendered(file, 1)) {
+                icon.addPixmap(PixmapOf(*p));
+                continue;
+            }
             const QString path =
-                QStringLiteral(
-                    ":/qt-project.org/styles/commonstyle/images/standardbutton-%1-%2.png")
-                    .arg(QLatin1String(name))
-                    .arg(size);
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(file);
             if (QFile::exists(path)) {
                 icon.addFile(path, QSize(size, size));
             }
