@@ -85,11 +85,12 @@ QPixmap AboutPicture() {
 
 QIcon AppIcon() {
     // Decoded once, though both the application and the main window ask for it.
-    // Each size is decoded only when something asks for it.
     static const QIcon icon = [] {
         QIcon i;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-            i.addFile(QStringLiteral(":/icons/%1x%1/gridora.png").arg(size), QSize(size, size));
+        for (const PrerenderedPicture& p : PrerenderedPictures()) {
+            if (QLatin1String(p.name).startsWith(QLatin1String("icon-"))) {
+                i.addPixmap(PixmapOf(p));
+            }
         }
         return i;
     }();
