@@ -7,7 +7,6 @@
 #include "languages.h"
 #include "look.h"
 #include "main_window.h"
-#include "pictures.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -86,7 +85,6 @@ int main(int argc, char* argv[]) {
     gridora::ApplyClassicLook();
     QApplication::setApplicationName(QStringLiteral("Gridora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.gridora.Gridora"));
-    QApplication::setWindowIcon(gridora::AppIcon());
     gridora::SetHelpFile(QStringLiteral("gridora.hlp"));
     gridora::InstallSystemTranslations();
 

@@ -13,6 +13,7 @@
 #include "settings_dialog.h"
 #include "shell_launch.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -101,7 +102,6 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Gridora"));
-    setWindowIcon(AppIcon());
     setFont(LayoutFont("MS Sans Serif", 11));
     BuildControls();
     BuildMenu();
@@ -244,6 +244,7 @@ bool TForm1::event(QEvent* e) {
         QCoreApplication::postEvent(this, new QEvent(BuildDialogsEvent));
     } else if (e->type() == BuildDialogsEvent) {
         CreateDialogs();
+        ShowIcon();
         return true;
     }
     return QMainWindow::event(e);
@@ -314,7 +315,15 @@ void TForm1::FormActivate() {
         return;
     }
     activated_ = true;
+    ShowIcon(); // the banner shows it
     ServiceShow(149, 1, 0, static_cast<std::int32_t>(winId()), 0, 0, 483, 60, 1, 0, 0);
+}
+
+void TForm1::ShowIcon() {
+    // Set after the first frame: on X11 every size goes to the window manager at once.
+    if (QApplication::windowIcon().cacheKey() != AppIcon().cacheKey()) {
+        QApplication::setWindowIcon(AppIcon());
+    }
 }
 
 void TForm1::FormClose() {

@@ -64,6 +64,8 @@ class TForm1 : public QMainWindow, public WindowSide {
   private:
     void FormCreate();
     void FormActivate();
+    /// Gives every window the program's icon, once.
+    void ShowIcon();
     void FormClose();
     void SpeedButton1Click(QPushButton* sender);
     void Settings1Click();
