@@ -15,10 +15,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace gridora::test {
@@ -101,5 +103,56 @@ inline std::shared_ptr<QDialog*> AnswerNextModal(std::function<void(QDialog*)> a
 inline void PressOk(QDialog* d) {
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
 }
+
+/// A window test's per-case fixture: fresh windows, and a guard that closes and reports any
+/// modal dialog that comes up with nobody waiting for it, rather than hanging the test.
+class WindowsCase {
+  public:
+    void Open() {
+        windows_ = std::make_unique<Windows>();
+        HelpViewer::Instance().hide();
+        strays_.clear();
+        guard_ = new QTimer;
+        guard_->setInterval(50);
+        QObject::connect(guard_, &QTimer::timeout, guard_, [this] {
+            for (const QPointer<QTimer>& t : answerers_) {
+                if (t && t->isActive()) {
+                    return;
+                }
+            }
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                d != nullptr && d->isVisible()) {
+                strays_ << d->objectName();
+                d->reject();
+            }
+        });
+        guard_->start();
+    }
+
+    /// Ends the case; returns the dialogs that came up unasked.
+    QStringList Close() {
+        delete guard_;
+        guard_ = nullptr;
+        for (const QPointer<QTimer>& t : answerers_) {
+            delete t.data();
+        }
+        answerers_.clear();
+        windows_.reset();
+        return strays_;
+    }
+
+    // AnswerNextModal parents its timer to the application; holding on to it lets Close
+    // remove one whose dialog never came up, so it cannot answer a later case's dialog.
+    std::shared_ptr<QDialog*> Answer(std::function<void(QDialog*)> answer) {
+        auto seen = AnswerNextModal(std::move(answer));
+        answerers_.emplace_back(qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).last());
+        return seen;
+    }
+
+    std::unique_ptr<Windows> windows_;
+    QTimer* guard_ = nullptr;
+    std::vector<QPointer<QTimer>> answerers_;
+    QStringList strays_;
+};
 
 } // namespace gridora::test

@@ -109,40 +109,14 @@ QAccessibleInterface* Accessible(QObject* o) {
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, WindowsCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        windows_ = std::make_unique<Windows>();
-        HelpViewer::Instance().hide();
-        strays_.clear();
-        // Any modal dialog nobody waits for is closed and reported, rather than hanging.
-        guard_ = new QTimer(this);
-        guard_->setInterval(50);
-        connect(guard_, &QTimer::timeout, this, [this] {
-            for (const QPointer<QTimer>& t : answerers_) {
-                if (t && t->isActive()) {
-                    return;
-                }
-            }
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                d != nullptr && d->isVisible()) {
-                strays_ << d->objectName();
-                d->reject();
-            }
-        });
-        guard_->start();
-    }
-
+    void init() { Open(); }
     void cleanup() {
-        delete guard_;
-        for (const QPointer<QTimer>& t : answerers_) {
-            delete t.data();
-        }
-        answerers_.clear();
-        windows_.reset();
-        QVERIFY2(strays_.isEmpty(), qPrintable("unexpected dialogs: " + strays_.join(", ")));
+        const QStringList strays = Close();
+        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
     }
 
     void arrowsMoveTheCursor_data() {
@@ -646,18 +620,7 @@ class KeyboardTest : public QObject {
         return trace;
     }
 
-    std::shared_ptr<QDialog*> Answer(std::function<void(QDialog*)> answer) {
-        auto seen = AnswerNextModal(std::move(answer));
-        answerers_.emplace_back(qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).last());
-        return seen;
-    }
-
     static void Settings1Click() { Form1->Settings1->trigger(); }
-
-    std::unique_ptr<Windows> windows_;
-    QTimer* guard_ = nullptr;
-    std::vector<QPointer<QTimer>> answerers_;
-    QStringList strays_;
 };
 
 } // namespace gridora::test

@@ -111,40 +111,14 @@ enum class Trigger { MenuItem, Shortcut, Button };
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, WindowsCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        windows_ = std::make_unique<Windows>();
-        HelpViewer::Instance().hide();
-        strays_.clear();
-        // Any modal dialog nobody waits for is closed and reported, rather than hanging.
-        guard_ = new QTimer(this);
-        guard_->setInterval(50);
-        connect(guard_, &QTimer::timeout, this, [this] {
-            for (const QPointer<QTimer>& t : answerers_) {
-                if (t && t->isActive()) {
-                    return;
-                }
-            }
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                d != nullptr && d->isVisible()) {
-                strays_ << d->objectName();
-                d->reject();
-            }
-        });
-        guard_->start();
-    }
-
+    void init() { Open(); }
     void cleanup() {
-        delete guard_;
-        for (const QPointer<QTimer>& t : answerers_) {
-            delete t.data();
-        }
-        answerers_.clear();
-        windows_.reset();
-        QVERIFY2(strays_.isEmpty(), qPrintable("unexpected dialogs: " + strays_.join(", ")));
+        const QStringList strays = Close();
+        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
     }
 
     void windowIsFixedAtItsPlace() {
@@ -721,19 +695,6 @@ class MainWindowTest : public QObject {
         Click(clicks);
         return end;
     }
-
-    // AnswerNextModal parents its timer to the application; holding on to it lets cleanup
-    // remove one whose dialog never came up, so it cannot answer a later test's dialog.
-    std::shared_ptr<QDialog*> Answer(std::function<void(QDialog*)> answer) {
-        auto seen = AnswerNextModal(std::move(answer));
-        answerers_.emplace_back(qApp->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).last());
-        return seen;
-    }
-
-    std::unique_ptr<Windows> windows_;
-    QTimer* guard_ = nullptr;
-    std::vector<QPointer<QTimer>> answerers_;
-    QStringList strays_;
 };
 
 } // namespace gridora::test
