@@ -215,6 +215,48 @@ class BadInputTest : public QObject {
         }
     }
 
+    // Texts a C string cannot hold as given: no characters at all behind a null pointer, and
+    // a zero byte inside, where the C string ends. Run under UndefinedBehaviorSanitizer too.
+    void ShellBufferTakesWhatACStringHolds_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("null");
+        QTest::addColumn<QByteArray>("copied");
+        QTest::newRow("no text, null pointer") << QByteArray() << true << QByteArray();
+        QTest::newRow("zero byte inside") << QByteArray("http://a.example/\0evil", 22) << false
+                                          << QByteArray("http://a.example/");
+        QTest::newRow("zero byte first") << QByteArray("\0evil", 5) << false << QByteArray();
+        QTest::newRow("zero byte after 79 bytes")
+            << QByteArray(79, 'a') + QByteArray("\0b", 2) << false << QByteArray(79, 'a');
+    }
+
+    void ShellBufferTakesWhatACStringHolds() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, null);
+        QFETCH(QByteArray, copied);
+        char buffer[ShellBufferSize];
+        std::memset(buffer, 0x5A, sizeof buffer);
+        const std::string_view view =
+            null ? std::string_view{} : std::string_view(text.constData(), text.size());
+        const std::size_t n = CopyToShellBuffer(view, buffer);
+        QCOMPARE(n, static_cast<std::size_t>(copied.size()));
+        QCOMPARE(QByteArray(buffer), copied);
+        QCOMPARE(buffer[n], '\0');
+        if (n + 1 < ShellBufferSize) {
+            QCOMPARE(buffer[n + 1], '\x5A');
+        }
+
+        std::vector<QUrl> urls;
+        SetDesktopOpener([&urls](const QUrl& url) { urls.push_back(url); });
+        const auto restore = qScopeGuard([] { SetDesktopOpener({}); });
+        ShellLaunch(view, std::string_view{}, std::string_view{}, SW_SHOWNORMAL);
+        if (copied.startsWith("http")) {
+            QCOMPARE(urls.size(), 1u);
+            QCOMPARE(urls[0].toString(), QString::fromLatin1(copied));
+        } else {
+            QCOMPARE(urls.size(), 0u);
+        }
+    }
+
     // opened: the address the desktop receives; empty when it receives none.
     void DesktopGetsAValidAddressOrNothing_data() {
         QTest::addColumn<QByteArray>("file");
