@@ -6,15 +6,24 @@
 #include "gui_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(gridora::HelpFileProblem)
 
 namespace gridora::test {
 namespace {
@@ -54,6 +63,21 @@ const QString Rtl = QString::fromUtf8("\u202E\u05E9\u05DC\u05D5\u05DD, "
 const QString Combining = QString::fromUtf8("Z\u0351\u0358\u0310a\u0300\u0301\u0302\u0303"
                                             "\u0304l\u20DD\u0489g\u0336o\u0337\u0338");
 const QString Astral = QString::fromUtf8("\U0001F600 \U0001D11E \U00020B9F \U0010FFFD");
+
+// Reads a help file in a child process running as user nobody; true when the read fails as
+// expected.
+bool ReadsAsNobody(const QString& path, HelpFileProblem problem, int error) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        const HelpFileRead read = ReadHelpFile(path);
+        ::_exit(dropped && read.problem == problem && read.error == error ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
@@ -307,53 +331,162 @@ class BadInputTest : public QObject {
         QCOMPARE(urls[0], QUrl(opened, QUrl::StrictMode));
     }
 
-    // A help file that is not there, not HTML, empty or far too large: the viewer says what it
-    // can and the game goes on.
+    // A help file that is not there, not a regular file, unreadable, too large, not HTML,
+    // empty or nested beyond reason: the viewer says why it shows no help, the window's
+    // event loop is not held up, and the game goes on.
     void BrokenHelpFilesLeaveTheGameRunning_data() {
-        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("kind"); // file, none, fifo, device, directory, unreadable
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<bool>("loads");
+        QTest::addColumn<HelpFileProblem>("problem");
+        QTest::addColumn<QString>("message");
 
         QByteArray junk;
-        for (int i = 0; i < 70'000; ++i) {
+        for (int i = 0; i < 30'000; ++i) {
             junk += static_cast<char>((i * 7919 + i / 13) & 0xFF);
+        }
+        QByteArray everyByte;
+        for (int i = 0; i < 100 * 256; ++i) {
+            everyByte += static_cast<char>(i & 0xFF);
         }
         const QByteArray tags = QByteArray("<html><body><a name=\"context-30\"><table><tr><td>") +
                                 QByteArray("<div><b><i>").repeated(2000) +
                                 QByteArray("</td></html>\xff\xfe<<<>>>&#xD800;&#0;&bogus;") +
                                 QByteArray("</a></a></p>").repeated(500);
-        QTest::newRow("missing") << false << QByteArray() << false;
-        QTest::newRow("bytes") << true << junk << true;
-        QTest::newRow("broken tags") << true << tags << true;
-        QTest::newRow("empty") << true << QByteArray() << true;
-        QTest::newRow("too large") << true << QByteArray(5 * 1024 * 1024, 'x') << false;
+        const QByteArray fewTags =
+            QByteArray("<html><body><a name=\"context-30\"><table><tr><td>") +
+            QByteArray("<div><b><i>").repeated(8) +
+            QByteArray("</td></html>\xff\xfe<<<>>>&#xD800;&#0;&bogus;") +
+            QByteArray("</a></a></p>").repeated(500);
+        QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath("gridora.hlp"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray limitText = QByteArray("x ").repeated(MaxHelpFileSize / 2);
+        const auto none = HelpFileProblem::None;
+        const auto complex = HelpFileProblem::TooComplex;
+        const QString notShown = QStringLiteral("too complex to show");
+        const QString notRegular = QStringLiteral("is not a regular file");
+        const QString large = QStringLiteral("is too large: a help file holds at most 32 KiB");
+
+        QTest::newRow("missing") << "none" << QByteArray() << HelpFileProblem::NotFound
+                                 << "could not be found";
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << HelpFileProblem::NotRegular
+                              << notRegular;
+        QTest::newRow("link to /dev/zero")
+            << "device" << QByteArray() << HelpFileProblem::NotRegular << notRegular;
+        QTest::newRow("directory")
+            << "directory" << QByteArray() << HelpFileProblem::NotRegular << notRegular;
+        QTest::newRow("mode 000") << "unreadable" << QByteArray("<p>x</p>")
+                                  << HelpFileProblem::Unreadable
+                                  << "could not be read: Permission denied";
+        QTest::newRow("far too large")
+            << "file" << QByteArray(5 * 1024 * 1024, 'x') << HelpFileProblem::TooLarge << large;
+        QTest::newRow("one byte too large")
+            << "file" << limitText + ' ' << HelpFileProblem::TooLarge << large;
+        QTest::newRow("words up to the limit") << "file" << limitText << none << QString();
+        QTest::newRow("empty") << "file" << QByteArray() << none << QString();
+        QTest::newRow("bytes") << "file" << junk << none << QString();
+        QTest::newRow("every byte value") << "file" << everyByte << none << QString();
+        QTest::newRow("broken tags") << "file" << tags << complex << notShown;
+        QTest::newRow("broken tags, shallow") << "file" << fewTags << none << QString();
+        // The file that held the window for over a minute, and its like within the size limit.
+        QTest::newRow("tables and inline tags, never closed, 155 KB")
+            << "file"
+            << QByteArray("<table>").repeated(5000) + "<a name=context-30>" +
+                   QByteArray("<b><i>").repeated(20'000)
+            << HelpFileProblem::TooLarge << large;
+        QTest::newRow("tables and inline tags, never closed, 19 KB")
+            << "file"
+            << QByteArray("<table>").repeated(1000) + "<a name=context-30>" +
+                   QByteArray("<b><i>").repeated(2000)
+            << complex << notShown;
+        QTest::newRow("inline tags, never closed")
+            << "file" << QByteArray("<b><i>").repeated(5000) + "x" << complex << notShown;
+        QTest::newRow("tables with cells, 16 deep")
+            << "file" << QByteArray("<table><tr><td>").repeated(16) + "x" << complex << notShown;
+        QTest::newRow("tables with cells, 3 deep")
+            << "file" << QByteArray("<table><tr><td>").repeated(3) + "x" << complex << notShown;
+        QTest::newRow("1,000 table cells")
+            << "file"
+            << "<table>" + QByteArray("<tr><td>x</td></tr>").repeated(1000) + "</table>" << complex
+            << notShown;
+        QTest::newRow("3,000 elements")
+            << "file" << QByteArray("<b>x</b> ").repeated(3000) << complex << notShown;
+        QTest::newRow("16,000 letters in a table in a table")
+            << "file"
+            << "<table><tr><td><table><tr><td>" + QByteArray("x ").repeated(8000) << complex
+            << notShown;
+        QTest::newRow("a 20,000-letter word")
+            << "file"
+            << "<p>" + QByteArray(20'000, 'x') << complex << notShown;
+        QTest::newRow("a 20,000-letter word of entities")
+            << "file" << QByteArray("&nbsp;").repeated(4000) << complex << notShown;
+        QTest::newRow("the shipped help") << "file" << shipped.readAll() << none << QString();
     }
 
     void BrokenHelpFilesLeaveTheGameRunning() {
-        QFETCH(bool, exists);
+        QFETCH(QString, kind);
         QFETCH(QByteArray, contents);
-        QFETCH(bool, loads);
+        QFETCH(HelpFileProblem, problem);
+        QFETCH(QString, message);
         Windows w;
         // Beside the executable is where the viewer looks first.
         const QString name = QStringLiteral("bad-input-%1-%2.hlp")
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(QString::fromLatin1(QTest::currentDataTag())
-                                          .replace(QLatin1Char(' '), QLatin1Char('-')));
+                                          .replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
         const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        const auto remove = qScopeGuard([&path] { QFile::remove(path); });
-        if (exists) {
+        const QByteArray file = QFile::encodeName(path);
+        const auto remove = qScopeGuard([&file] {
+            ::rmdir(file.constData());
+            ::unlink(file.constData());
+        });
+        if (kind == "file" || kind == "unreadable") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QCOMPARE(f.write(contents), contents.size());
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(file.constData(), 0644), 0);
+        } else if (kind == "device") {
+            QCOMPARE(::symlink("/dev/zero", file.constData()), 0);
+        } else if (kind == "directory") {
+            QVERIFY(QDir().mkdir(path));
+        }
+        if (kind == "unreadable") {
+            QCOMPARE(::chmod(file.constData(), 0), 0);
+            if (::geteuid() == 0) {
+                // Root reads a file of mode 000, so the read is tried as nobody.
+                QVERIFY(ReadsAsNobody(path, HelpFileProblem::Unreadable, EACCES));
+                QSKIP("root reads a file of mode 000; the read was checked as user nobody");
+            }
         }
         SetHelpFile(name);
+        const auto restore = qScopeGuard([] { SetHelpFile(QStringLiteral("gridora.hlp")); });
         const HelpViewer& viewer = HelpViewer::Instance();
-        const QString loaded = loads ? QFileInfo(path).absoluteFilePath() : QString();
+        const QString loaded =
+            problem == HelpFileProblem::None ? QFileInfo(path).absoluteFilePath() : QString();
 
+        // From the click until the window's event loop runs again, painted help included;
+        // a generous bound, where a stall of this kind lasted minutes.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 answered = -1;
+        QTimer::singleShot(0, Form1, [&] { answered = clock.elapsed(); });
         Form1->Help2->trigger();
+        QVERIFY(!viewer.Browser()->grab().isNull());
+        QTRY_VERIFY(answered >= 0);
+        QVERIFY2(answered < 3000, qPrintable(QStringLiteral("held up %1 ms").arg(answered)));
+
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.CurrentContext(), 0);
         QCOMPARE(viewer.LoadedPath(), loaded);
+        QCOMPARE(viewer.Problem(), problem);
+        const QString shown = viewer.Browser()->toPlainText();
+        if (problem != HelpFileProblem::None) {
+            QVERIFY2(shown.contains(QStringLiteral("Help is not available")), qPrintable(shown));
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+            if (problem != HelpFileProblem::NotFound) {
+                QVERIFY2(shown.contains(QFileInfo(path).absoluteFilePath()), qPrintable(shown));
+            }
+        }
         QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
         QCOMPARE(viewer.CurrentContext(), 30);
         auto settings = AnswerNextModal([](QDialog*) {
@@ -365,16 +498,12 @@ class BadInputTest : public QObject {
         QCOMPARE(viewer.CurrentContext(), 15);
         QCOMPARE(viewer.LoadedPath(), loaded);
         QVERIFY(!viewer.Browser()->grab().isNull());
-        if (!loads) {
-            QVERIFY(viewer.Browser()->toPlainText().contains(QStringLiteral("not available")));
-        }
 
         // The game still plays.
         ClickCell(5);
         QCOMPARE(Form1->ShownPicture(5), Picture::Cross);
         QCOMPARE(Form1->engine().State.MoveNo, 3);
         QVERIFY(Form1->isVisible());
-        SetHelpFile(QStringLiteral("gridora.hlp"));
     }
 
     // Without a program to open links the desktop hand-over fails quietly. (The offscreen
