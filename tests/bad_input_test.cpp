@@ -4,6 +4,7 @@
 // changing its size, and without handing the desktop a broken character.
 #include "fonts.h"
 #include "gui_support.h"
+#include "layout.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -157,7 +158,7 @@ class BadInputTest : public QObject {
         QCOMPARE(QString::fromStdString(PlayerOne.Name), RoundTrip(kept));
         QCOMPARE(QString::fromStdString(PlayerTwo.Name), RoundTrip(kept));
         for (std::size_t i : {4u, 5u, 6u}) {
-            QCOMPARE(Form1->Labels[i]->text(), RoundTrip(kept));
+            QCOMPARE(Form1->Labels[i]->text(), OneLine(RoundTrip(kept)));
         }
         QVERIFY(!Form1->grab().isNull()); // paints the panel with the names
         QVERIFY(Sizes() == before);
@@ -183,11 +184,78 @@ class BadInputTest : public QObject {
                 ClickCell(k);
             }
             QVERIFY2(*message == Form3, game.winner);
-            QCOMPARE(caption, RoundTrip(kept) + QStringLiteral(" has won!"));
+            QCOMPARE(caption, OneLine(RoundTrip(kept)) + QStringLiteral(" has won!"));
             QCOMPARE(shownSize, before.winner);
             QVERIFY(painted);
         }
         QVERIFY(Sizes() == before);
+    }
+
+    // A name keeps its line breaks in the game but is drawn on one line: each separator
+    // shows as one space, so the panel's rows keep their height and the winner's line stays one.
+    void NamesWithLineBreaksShowOnOneLine_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed") << "\n"
+                                   << "line1 line2";
+        QTest::newRow("carriage return") << "\r"
+                                         << "line1 line2";
+        QTest::newRow("CR LF, one separator") << "\r\n"
+                                              << "line1 line2";
+        QTest::newRow("LF CR, two separators") << "\n\r"
+                                               << "line1  line2";
+        QTest::newRow("two line feeds") << "\n\n"
+                                        << "line1  line2";
+        QTest::newRow("next line U+0085") << QString(QChar(0x0085)) << "line1 line2";
+        QTest::newRow("line separator U+2028") << QString(QChar(0x2028)) << "line1 line2";
+        QTest::newRow("paragraph separator U+2029") << QString(QChar(0x2029)) << "line1 line2";
+        QTest::newRow("vertical tab") << "\v"
+                                      << "line1 line2";
+        QTest::newRow("form feed") << "\f"
+                                   << "line1 line2";
+        QTest::newRow("tab, not a line break") << "\t"
+                                               << "line1\tline2";
+    }
+
+    void NamesWithLineBreaksShowOnOneLine() {
+        QFETCH(QString, separator);
+        QFETCH(QString, shown);
+        const QString name = QStringLiteral("line1") + separator + QStringLiteral("line2");
+        Windows w;
+        const int rowHeight = Form1->Labels[4]->height();
+        const QRect below = Form1->Labels[7]->geometry();
+        auto seen = AnswerNextModal([&](QDialog* d) {
+            ClickRadio(Form4->RadioButton2);
+            Form4->Edit1->setText(name);
+            Form4->Edit2->setText(name);
+            PressOk(d);
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(QString::fromStdString(PlayerOne.Name), name); // kept exactly
+        QCOMPARE(Form4->Edit1->text(), name);
+        for (std::size_t i : {4u, 5u, 6u}) {
+            QCOMPARE(Form1->Labels[i]->text(), shown);
+            QCOMPARE(Form1->Labels[i]->height(), rowHeight);
+        }
+        QCOMPARE(Form1->Labels[7]->geometry(), below);
+
+        QString caption;
+        int lines = 0;
+        auto message = AnswerNextModal([&](QDialog* d) {
+            caption = Form3->Panel1->caption();
+            const QFontMetrics metrics(Form3->Panel1->font());
+            lines = metrics.boundingRect(QRect(0, 0, 10'000, 10'000), Qt::AlignCenter, caption)
+                        .height() /
+                    metrics.height();
+            PressOk(d);
+        });
+        for (int k : {1, 4, 2, 5, 3}) {
+            ClickCell(k);
+        }
+        QCOMPARE(*message, Form3);
+        QCOMPARE(caption, shown + QStringLiteral(" has won!"));
+        QCOMPARE(lines, 1);
     }
 
     // length: how many bytes the buffer keeps. A character that does not fit whole is left

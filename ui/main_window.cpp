@@ -229,13 +229,13 @@ void TForm1::ShowInfo() {
     const std::string* values[] = {&info.crosses, &info.zeroes, &info.moveFor, &info.level};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
-        label->setText(QString::fromStdString(*values[i]));
+        label->setText(OneLine(QString::fromStdString(*values[i])));
         label->adjustSize();
     }
 }
 
 void TForm1::ShowWinnerMessage(const std::string& text) {
-    Form3->SetText(QString::fromStdString(text));
+    Form3->SetText(OneLine(QString::fromStdString(text)));
     Form3->exec();
 }
 
