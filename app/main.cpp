@@ -4,12 +4,14 @@
 #include "help.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "session_bus.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     // The game takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
+    gridora::AvoidSessionBusAutolaunch();
     QApplication app(qtArgc, argv);
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setApplicationName(QStringLiteral("Gridora"));

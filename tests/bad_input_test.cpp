@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "gui_support.h"
 #include "layout.h"
+#include "session_bus.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -572,6 +573,41 @@ class BadInputTest : public QObject {
         QCOMPARE(Form1->ShownPicture(5), Picture::Cross);
         QCOMPARE(Form1->engine().State.MoveNo, 3);
         QVERIFY(Form1->isVisible());
+    }
+
+    // Started without a session bus, the program names one that cannot be reached rather than
+    // let D-Bus start a daemon that outlives it; a bus the session announces is kept.
+    void SessionBusIsNeverAutolaunched_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("runtimeBus"); // a bus socket at $XDG_RUNTIME_DIR/bus
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("no bus anywhere") << QByteArray() << false << QByteArray("disabled:");
+        QTest::newRow("a bus in the runtime folder") << QByteArray() << true << QByteArray();
+        QTest::newRow("a bus in the environment")
+            << QByteArray("unix:path=/run/user/1000/bus") << false
+            << QByteArray("unix:path=/run/user/1000/bus");
+    }
+
+    void SessionBusIsNeverAutolaunched() {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, runtimeBus);
+        QFETCH(QByteArray, result);
+        const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        });
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        if (runtimeBus) {
+            QFile bus(runtime.filePath("bus"));
+            QVERIFY(bus.open(QIODevice::WriteOnly));
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        AvoidSessionBusAutolaunch();
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), result);
     }
 
     // Without a program to open links the desktop hand-over fails quietly. (The offscreen

@@ -42,9 +42,6 @@ constexpr ControlPlace Layout[] = {
     {"BitBtn2", 376, 104, 105, 25},
     {"BitBtn3", 376, 136, 105, 25},
     {"Panel1", 136, 176, 345, 2},
-    {"Cross", 0, 0, 33, 33},
-    {"Zero", 0, 0, 33, 33},
-    {"redCross", 0, 0, 33, 33},
 };
 // clang-format on
 
