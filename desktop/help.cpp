@@ -41,7 +41,7 @@ QString& HelpFileName() {
 constexpr int MaxDepth = 32;
 constexpr int MaxTableDepth = 2;
 constexpr qsizetype MaxUnbrokenRun = 400;
-constexpr qint64 MaxLayoutCost = 48 * 1024;
+constexpr qint64 MaxLayoutCost = qint64{48} * 1024;
 constexpr qint64 ElementCost = 20;
 constexpr qint64 CellCost = 80;
 constexpr qint64 TableWeight[MaxTableDepth + 1] = {1, 3, 9};
@@ -121,12 +121,13 @@ QString Message(HelpFileProblem problem, const QString& name, const QString& pat
     return QStringLiteral("<h2>Help is not available</h2><p>%1</p>").arg(why);
 }
 
-// Only the document itself is shown: an image or style sheet it names could be a FIFO or a
-// device, and the help needs none.
+// Only the document itself is read: an image or style sheet it names could be a FIFO or a
+// device, and the help needs none. Empty data, not no data: given none, the document would
+// read the file itself.
 class HelpBrowser : public QTextBrowser {
   public:
     using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int, const QUrl&) override { return {}; }
+    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
 };
 } // namespace
 

@@ -446,8 +446,8 @@ class BadInputTest : public QObject {
         QTest::newRow("mode 000") << "unreadable" << QByteArray("<p>x</p>")
                                   << HelpFileProblem::Unreadable
                                   << "could not be read: Permission denied";
-        QTest::newRow("far too large")
-            << "file" << QByteArray(5 * 1024 * 1024, 'x') << HelpFileProblem::TooLarge << large;
+        QTest::newRow("far too large") << "file" << QByteArray(qsizetype{5} * 1024 * 1024, 'x')
+                                       << HelpFileProblem::TooLarge << large;
         QTest::newRow("one byte too large")
             << "file" << limitText + ' ' << HelpFileProblem::TooLarge << large;
         QTest::newRow("words up to the limit") << "file" << limitText << none << QString();
@@ -488,6 +488,10 @@ class BadInputTest : public QObject {
             << "<p>" + QByteArray(20'000, 'x') << complex << notShown;
         QTest::newRow("a 20,000-letter word of entities")
             << "file" << QByteArray("&nbsp;").repeated(4000) << complex << notShown;
+        // The viewer reads nothing but the help file itself.
+        QTest::newRow("an image that is /dev/zero")
+            << "file" << QByteArray("<p>x<img src=\"file:///dev/zero\"><img src=\"/dev/zero\">")
+            << none << QString();
         QTest::newRow("the shipped help") << "file" << shipped.readAll() << none << QString();
     }
 
