@@ -34,7 +34,7 @@ QString& HelpFileName() {
 
 // Bounds on a help document's structure and on the work of laying it out, each far above
 // the shipped help's (depth 6, one level of tables, words under 40 characters, a cost of
-// about 21,000) and low enough that the worst document within all of them is laid out in well
+// about 22,000) and low enough that the worst document within all of them is laid out in well
 // under 100 ms. The cost counts a character of text as 1, an element as 20 and a table cell as
 // 80, each times 3 inside a table and 9 inside a table in a table: the toolkit measures a
 // table's contents several times over, once more for each level.
