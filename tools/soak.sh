@@ -2,8 +2,8 @@
 # A long run of the real program on an X server of its own: random real X events (clicks on
 # the board and the buttons, Ctrl+N, Ctrl+S, Enter, Escape, the Help menu through the
 # keyboard, the Settings dialog, the About box, the help viewer and the result messages
-# opened and closed). Resident memory is read after event 1,000 and at the end; the run
-# fails if the program dies or grows by 1 MiB or more in between.
+# opened and closed). Resident memory is read after event 1,000 (a tenth of the run) and at
+# the end; the run fails if the program dies or grows by 1 MiB or more in between.
 #   usage: tools/soak.sh [PATH-TO-GRIDORA [EVENTS [SEED]]]   (defaults: build/app/gridora, 10000)
 set -euo pipefail
 
@@ -59,15 +59,28 @@ cy=$((Y + HEIGHT - 190)) # the client area under the menu bar
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
+# Keys go to the dialog that is up, if any (a modal one takes no input through the main
+# window), else to the main window rather than the help viewer beside it.
 key() {
-  xdotool windowfocus "$main" 2>/dev/null || true
+  local w name target=$main
+  for w in $(xdotool search --onlyvisible --class gridora 2>/dev/null); do
+    name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+    case "$name" in
+    "" | Gridora | "Gridora Help") ;;
+    *) target=$w ;;
+    esac
+  done
+  xdotool windowfocus "$target" 2>/dev/null || true
   xdotool key "$@"
 }
 # The Help menu through the keyboard: Alt selects the menu bar, Right twice reaches Help.
 help_menu() { key alt Right Right Return "$@"; }
 
 start=$(date +%s)
-rss_at_1000=
+# Memory is read first after a tenth of the events (event 1,000 of 10,000), once the
+# program has warmed up: every dialog opened, the help loaded, fonts cached.
+mark=$((events / 10 > 0 ? events / 10 : 1))
+rss_at_mark=
 for i in $(seq "$events"); do
   r=$((RANDOM % 100))
   if [ "$r" -lt 45 ]; then   # a board cell
@@ -100,17 +113,17 @@ for i in $(seq "$events"); do
     app_pid=
     exit 1
   fi
-  if [ "$i" -eq 1000 ] || { [ "$events" -lt 1000 ] && [ "$i" -eq 1 ]; }; then
+  if [ "$i" -eq "$mark" ]; then
     sleep 0.5
-    rss_at_1000=$(rss_kib)
+    rss_at_mark=$(rss_kib)
   fi
 done
 sleep 0.5
 alive || { echo "FAIL: the program died at the end" >&2; exit 1; }
 rss_end=$(rss_kib)
 seconds=$(($(date +%s) - start))
-growth=$((rss_end - rss_at_1000))
-echo "events: $events in ${seconds} s; resident after event 1,000: ${rss_at_1000} KiB, at the end: ${rss_end} KiB, growth ${growth} KiB"
+growth=$((rss_end - rss_at_mark))
+echo "events: $events in ${seconds} s; resident after event $mark: ${rss_at_mark} KiB, at the end: ${rss_end} KiB, growth ${growth} KiB"
 if [ "$growth" -ge 1024 ]; then
   echo "FAIL: resident memory grew by 1 MiB or more" >&2
   exit 1
