@@ -7,6 +7,7 @@
 #include "languages.h"
 #include "look.h"
 #include "main_window.h"
+#include "session_bus.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
 
     // Qt sees only the program's name: the game takes nothing from the command line.
     int qtArgc = argc > 0 ? 1 : 0;
+    gridora::AvoidSessionBusAutolaunch();
     passOn = qInstallMessageHandler(HoldMessage);
     QApplication app(qtArgc, argv);
     PassOnHeldMessages();

@@ -10,9 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace gridora {
 
@@ -25,8 +34,111 @@ QString& HelpFileName() {
     return name;
 }
 
-// A help file is a few kilobytes; anything far larger is not ours.
-constexpr qint64 MaxHelpFileSize = qint64{4} * 1024 * 1024;
+// Bounds on a help document's structure and on the work of laying it out, each far above
+// the shipped help's (depth 6, one level of tables, words under 40 characters, a cost of
+// about 22,000) and low enough that the worst document within all of them is laid out in well
+// under 100 ms. The cost counts a character of text as 1, an element as 20 and a table cell as
+// 80, each times 3 inside a table and 9 inside a table in a table: the toolkit measures a
+// table's contents several times over, once more for each level.
+constexpr int MaxDepth = 32;
+constexpr int MaxTableDepth = 2;
+constexpr qsizetype MaxUnbrokenRun = 400;
+constexpr qint64 MaxLayoutCost = qint64{48} * 1024;
+constexpr qint64 ElementCost = 20;
+constexpr qint64 CellCost = 80;
+constexpr qint64 TableWeight[MaxTableDepth + 1] = {1, 3, 9};
+
+bool IsOneOf(const QString& name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const char* n) { return name == QLatin1String(n); });
+}
+
+// Elements that hold no content, and those that the next one of their kind closes: neither
+// nests what follows.
+bool IsVoid(const QString& name) {
+    return IsOneOf(name, {"br", "hr", "img", "meta", "link", "input", "col", "area", "base", "wbr",
+                          "param", "source", "embed", "track"});
+}
+bool IsClosedBySibling(const QString& name) {
+    return IsOneOf(name, {"p", "li", "dt", "dd", "tr", "td", "th", "option"});
+}
+// Elements that start a new line, so text on either side is not one word.
+bool BreaksText(const QString& name) {
+    return IsOneOf(name, {"br",         "p",      "div",  "td",   "th",   "tr",    "li",
+                          "ul",         "ol",     "dl",   "dt",   "dd",   "table", "h1",
+                          "h2",         "h3",     "h4",   "h5",   "h6",   "hr",    "pre",
+                          "blockquote", "center", "body", "head", "html", "title", "style"});
+}
+
+void AppendText(QString& text, QChar c) {
+    if (c.isSpace()) {
+        if (!text.isEmpty() && text.back() != QLatin1Char(' ')) {
+            text += QLatin1Char(' ');
+        }
+    } else {
+        text += c;
+    }
+}
+
+qsizetype LongestUnbrokenRun(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0;
+    qsizetype last = 0;
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+        longest = std::max(longest, at - last);
+        last = at;
+    }
+    return longest;
+}
+
+QString Message(HelpFileProblem problem, const QString& name, const QString& path, int error) {
+    const QString file = path.toHtmlEscaped();
+    QString why;
+    switch (problem) {
+    case HelpFileProblem::None:
+        break;
+    case HelpFileProblem::NotFound:
+        why =
+            QCoreApplication::translate("HelpViewer", "The help file <b>%1</b> could not be found.")
+                .arg(name.toHtmlEscaped());
+        break;
+    case HelpFileProblem::NotRegular:
+        why = QCoreApplication::translate("HelpViewer",
+                                          "The help file <b>%1</b> is not a regular file.")
+                  .arg(file);
+        break;
+    case HelpFileProblem::Unreadable:
+        why = QCoreApplication::translate("HelpViewer",
+                                          "The help file <b>%1</b> could not be read: %2.")
+                  .arg(file, QString::fromLocal8Bit(std::strerror(error)).toHtmlEscaped());
+        break;
+    case HelpFileProblem::TooLarge:
+        why = QCoreApplication::translate("HelpViewer",
+                                          "The help file <b>%1</b> is too large: a help "
+                                          "file holds at most %2 KiB.")
+                  .arg(file)
+                  .arg(MaxHelpFileSize / 1024);
+        break;
+    case HelpFileProblem::TooComplex:
+        why = QCoreApplication::translate("HelpViewer",
+                                          "The help file <b>%1</b> is too complex to show: its "
+                                          "markup is nested too deeply or holds too much to lay "
+                                          "out at once.")
+                  .arg(file);
+        break;
+    }
+    return QStringLiteral("<h2>%1</h2><p>%2</p>")
+        .arg(QCoreApplication::translate("HelpViewer", "Help is not available"), why);
+}
+
+// Only the document itself is read: an image or style sheet it names could be a FIFO or a
+// device, and the help needs none. Empty data, not no data: given none, the document would
+// read the file itself.
+class HelpBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
+};
 
 // A plain top-level widget reads as a bare filler; the viewer is a window with its title.
 QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
@@ -48,6 +160,155 @@ QStringList LocalisedHelpFiles(const QString& name, const QString& language) {
     }
     names << name;
     return names;
+}
+
+HelpFileRead ReadHelpFile(const QString& path) {
+    HelpFileRead result;
+    const auto fail = [&result](HelpFileProblem problem, int error = 0) {
+        result.problem = problem;
+        result.error = error;
+        return result;
+    };
+    const auto failWithErrno = [&fail] {
+        const int error = errno;
+        return fail(error == ENOENT || error == ENOTDIR ? HelpFileProblem::NotFound
+                                                        : HelpFileProblem::Unreadable,
+                    error);
+    };
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before opening: opening a device can have effects of its own.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        return failWithErrno();
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return fail(HelpFileProblem::NotRegular);
+    }
+    if (st.st_size > MaxHelpFileSize) {
+        return fail(HelpFileProblem::TooLarge);
+    }
+    // Non-blocking, and looked at again once open: something else may have taken the name.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return failWithErrno();
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0) {
+        return failWithErrno();
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return fail(HelpFileProblem::NotRegular);
+    }
+    // One byte more than the limit tells a file that grew since stat.
+    QByteArray bytes(MaxHelpFileSize + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return failWithErrno();
+        }
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    if (got > MaxHelpFileSize) {
+        return fail(HelpFileProblem::TooLarge);
+    }
+    bytes.truncate(got);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+// A rough reading of the markup, erring on the side of more nesting and longer words than the
+// toolkit's parser sees: unknown tags nest, entities never break a word.
+bool HelpWithinBounds(const QString& html) {
+    QString text;
+    text.reserve(html.size());
+    std::vector<QString> open; // the elements around the current point
+    qsizetype tables = 0;      // how many of them are tables
+    qint64 cost = 0;
+    const auto addText = [&](QChar c) {
+        const qsizetype before = text.size();
+        AppendText(text, c);
+        cost += (text.size() - before) * TableWeight[tables];
+    };
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while (i < n && cost <= MaxLayoutCost) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('&')) {
+            qsizetype end = i + 1;
+            while (end < n && end - i < 12 && html[end].isLetterOrNumber()) {
+                ++end;
+            }
+            addText(QLatin1Char('x'));
+            i = end < n && html[end] == QLatin1Char(';') ? end + 1 : i + 1;
+            continue;
+        }
+        if (c != QLatin1Char('<')) {
+            addText(c);
+            ++i;
+            continue;
+        }
+        if (html.mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+            i = end < 0 ? n : end + 3;
+            continue;
+        }
+        qsizetype j = i + 1;
+        const bool closing = j < n && html[j] == QLatin1Char('/');
+        if (closing) {
+            ++j;
+        }
+        if (j < n && !closing && (html[j] == QLatin1Char('!') || html[j] == QLatin1Char('?'))) {
+            const qsizetype end = html.indexOf(QLatin1Char('>'), j);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (j >= n || !html[j].isLetter()) {
+            addText(c);
+            ++i;
+            continue;
+        }
+        const qsizetype nameStart = j;
+        while (j < n && html[j].isLetterOrNumber()) {
+            ++j;
+        }
+        const QString name = html.mid(nameStart, j - nameStart).toLower();
+        const qsizetype end = html.indexOf(QLatin1Char('>'), j);
+        const bool selfClosing = end > 0 && html[end - 1] == QLatin1Char('/');
+        i = end < 0 ? n : end + 1;
+        if (BreaksText(name)) {
+            addText(QLatin1Char(' '));
+        }
+        if (closing) {
+            const auto at = std::find(open.rbegin(), open.rend(), name);
+            if (at != open.rend()) {
+                open.erase(std::prev(at.base()), open.end());
+                tables = std::count(open.begin(), open.end(), QLatin1String("table"));
+            }
+            continue;
+        }
+        cost += ElementCost * TableWeight[tables];
+        if (name == QLatin1String("td") || name == QLatin1String("th")) {
+            cost += CellCost * TableWeight[tables];
+        }
+        if (selfClosing || IsVoid(name) || IsClosedBySibling(name)) {
+            continue;
+        }
+        open.push_back(name);
+        if (name == QLatin1String("table") && ++tables > MaxTableDepth) {
+            return false;
+        }
+        if (open.size() > MaxDepth) {
+            return false;
+        }
+    }
+    return cost <= MaxLayoutCost && LongestUnbrokenRun(text) <= MaxUnbrokenRun;
 }
 
 void SetHelpFile(const QString& name) {
@@ -84,7 +345,7 @@ HelpViewer& HelpViewer::Instance() {
     return *viewer;
 }
 
-HelpViewer::HelpViewer() : browser_(new QTextBrowser(this)) {
+HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
     setObjectName("HelpViewer");
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the game ends the program
@@ -109,25 +370,45 @@ bool HelpViewer::Load() {
     }
     loadedName_ = wanted;
     loadedPath_.clear();
-    // The help in the user's language wherever it is installed, else the English one.
+    // The help in the user's language wherever it is installed, else the English one. A copy
+    // that cannot be shown does not hide a good one later on; when none can be shown, the
+    // first one found says why.
+    HelpFileProblem problem = HelpFileProblem::NotFound;
+    QString problemPath;
+    int problemError = 0;
     for (const QString& localised : LocalisedHelpFiles(name, CurrentLanguage())) {
         for (const QString& dir : HelpSearchPath()) {
-            QFile file(QDir(dir).filePath(localised));
-            if (file.size() > MaxHelpFileSize || !file.open(QIODevice::ReadOnly)) {
-                continue;
+            const QString path = QFileInfo(QDir(dir).filePath(localised)).absoluteFilePath();
+            const HelpFileRead read = ReadHelpFile(path);
+            HelpFileProblem found = read.problem;
+            QString html;
+            if (found == HelpFileProblem::None) {
+                html = QString::fromUtf8(read.bytes);
+                if (!HelpWithinBounds(html)) {
+                    found = HelpFileProblem::TooComplex;
+                }
             }
-            browser_->setHtml(QString::fromUtf8(file.readAll()));
-            loadedPath_ = QFileInfo(file).absoluteFilePath();
-            qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
-            return true;
+            if (found == HelpFileProblem::None) {
+                browser_->setHtml(html);
+                loadedPath_ = path;
+                problem_ = HelpFileProblem::None;
+                qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
+                return true;
+            }
+            qCInfo(lcHelp, "Help file %s not shown (%d)", qUtf8Printable(path), int(found));
+            if (problem == HelpFileProblem::NotFound && found != HelpFileProblem::NotFound) {
+                problem = found;
+                problemPath = path;
+                problemError = read.error;
+            }
         }
     }
-    qCInfo(lcHelp, "Help file %s not found in %s", qUtf8Printable(name),
-           qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
-    browser_->setHtml(QCoreApplication::translate("HelpViewer",
-                                                  "<h2>Help is not available</h2><p>The help "
-                                                  "file <b>%1</b> could not be found.</p>")
-                          .arg(name.toHtmlEscaped()));
+    if (problem == HelpFileProblem::NotFound) {
+        qCInfo(lcHelp, "Help file %s not found in %s", qUtf8Printable(name),
+               qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
+    }
+    problem_ = problem;
+    browser_->setHtml(Message(problem, name, problemPath, problemError));
     return false;
 }
 

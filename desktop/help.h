@@ -3,6 +3,7 @@
 // number; the first topic is the contents.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +18,28 @@ inline constexpr int HELP_CONTENTS = 3;
 /// Sets the name of the application's help file (a bare file name).
 void SetHelpFile(const QString& name);
 QString HelpFile();
+
+/// Why a help file cannot be shown; None when it can.
+enum class HelpFileProblem { None, NotFound, NotRegular, Unreadable, TooLarge, TooComplex };
+
+/// A help file holds at most this many bytes; the shipped one holds about 6 KiB.
+inline constexpr qint64 MaxHelpFileSize = qint64{32} * 1024;
+
+struct HelpFileRead {
+    HelpFileProblem problem = HelpFileProblem::None;
+    QByteArray bytes;
+    int error = 0; // errno when the file could not be read
+};
+
+/// Reads the file at path if it is a regular file of at most MaxHelpFileSize bytes. Never
+/// blocks on a FIFO or a device and never reads more than the limit plus one byte.
+HelpFileRead ReadHelpFile(const QString& path);
+
+/// Whether a help document stays cheap to lay out: bounded nesting, tables within tables,
+/// unbreakable runs of text and an estimate of the layout's work. The toolkit's layout time
+/// explodes beyond them (nested tables grow exponentially, long unbreakable words
+/// quadratically).
+bool HelpWithinBounds(const QString& html);
 
 /// Folders searched for the help file, in order: beside the executable, ../share/gridora
 /// beside it, then the data folder of the configured install prefix.
@@ -41,6 +64,8 @@ class HelpViewer : public QWidget {
 
     /// The file shown, or empty when it was not found.
     QString LoadedPath() const { return loadedPath_; }
+    /// Why the viewer shows a message instead of the help file; None while it shows the file.
+    HelpFileProblem Problem() const { return problem_; }
     int CurrentContext() const { return currentContext_; }
     QTextBrowser* Browser() const { return browser_; }
 
@@ -51,6 +76,7 @@ class HelpViewer : public QWidget {
     QTextBrowser* browser_;
     QString loadedPath_;
     QString loadedName_;
+    HelpFileProblem problem_ = HelpFileProblem::None;
     int currentContext_ = -1;
 };
 

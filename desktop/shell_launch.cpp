@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -28,6 +29,9 @@ bool IsOpenable(const QUrl& url) {
 } // namespace
 
 std::size_t CopyToShellBuffer(std::string_view text, char (&buffer)[ShellBufferSize]) {
+    // The buffer is a C string: it ends at the text's first zero byte, and what follows that
+    // byte is neither copied nor counted.
+    text = text.substr(0, text.find('\0'));
     std::size_t n = std::min(text.size(), ShellBufferSize - 1);
     if (n < text.size()) {
         // Cut before the character that would not fit whole.
@@ -35,7 +39,9 @@ std::size_t CopyToShellBuffer(std::string_view text, char (&buffer)[ShellBufferS
             --n;
         }
     }
-    std::memcpy(buffer, text.data(), n);
+    if (n > 0) { // an empty view may hold no pointer at all
+        std::memcpy(buffer, text.data(), n);
+    }
     buffer[n] = '\0';
     return n;
 }

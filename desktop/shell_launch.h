@@ -13,8 +13,9 @@ inline constexpr std::int32_t SW_SHOWNORMAL = 1;
 /// Size of each of the three text buffers, the terminating zero included.
 inline constexpr std::size_t ShellBufferSize = 80;
 
-/// Copies text into an 80-byte buffer as a zero-terminated string. Longer text is cut to at
-/// most 79 bytes, never inside a UTF-8 character. Returns the bytes copied.
+/// Copies text into an 80-byte buffer as a zero-terminated string. The text ends at its first
+/// zero byte, if any; longer text is cut to at most 79 bytes, never inside a UTF-8 character.
+/// Returns the bytes copied, the terminating zero not counted.
 std::size_t CopyToShellBuffer(std::string_view text, char (&buffer)[ShellBufferSize]);
 
 /// Opens the file (a web address or a "mailto:" link) with the desktop's default program and

@@ -3,18 +3,29 @@
 // program to open links. The game must take all of it without a crash, without a window
 // changing its size, and without handing the desktop a broken character.
 #include "gui_support.h"
+#include "layout.h"
 #include "look.h"
+#include "session_bus.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(gridora::HelpFileProblem)
 
 namespace gridora::test {
 namespace {
@@ -54,6 +65,21 @@ const QString Rtl = QString::fromUtf8("\u202E\u05E9\u05DC\u05D5\u05DD, "
 const QString Combining = QString::fromUtf8("Z\u0351\u0358\u0310a\u0300\u0301\u0302\u0303"
                                             "\u0304l\u20DD\u0489g\u0336o\u0337\u0338");
 const QString Astral = QString::fromUtf8("\U0001F600 \U0001D11E \U00020B9F \U0010FFFD");
+
+// Reads a help file in a child process running as user nobody; true when the read fails as
+// expected.
+bool ReadsAsNobody(const QString& path, HelpFileProblem problem, int error) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        const HelpFileRead read = ReadHelpFile(path);
+        ::_exit(dropped && read.problem == problem && read.error == error ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
@@ -130,7 +156,7 @@ class BadInputTest : public QObject {
         QCOMPARE(QString::fromStdString(PlayerOne.Name), RoundTrip(kept));
         QCOMPARE(QString::fromStdString(PlayerTwo.Name), RoundTrip(kept));
         for (std::size_t i : {4u, 5u, 6u}) {
-            QCOMPARE(Form1->Labels[i]->text(), RoundTrip(kept));
+            QCOMPARE(Form1->Labels[i]->text(), OneLine(RoundTrip(kept)));
         }
         QVERIFY(!Form1->grab().isNull()); // paints the panel with the names
         QVERIFY(Sizes() == before);
@@ -156,11 +182,78 @@ class BadInputTest : public QObject {
                 ClickCell(k);
             }
             QVERIFY2(*message == Form3, game.winner);
-            QCOMPARE(caption, RoundTrip(kept) + QStringLiteral(" has won!"));
+            QCOMPARE(caption, OneLine(RoundTrip(kept)) + QStringLiteral(" has won!"));
             QCOMPARE(shownSize, before.winner);
             QVERIFY(painted);
         }
         QVERIFY(Sizes() == before);
+    }
+
+    // A name keeps its line breaks in the game but is drawn on one line: each separator
+    // shows as one space, so the panel's rows keep their height and the winner's line stays one.
+    void NamesWithLineBreaksShowOnOneLine_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line feed") << "\n"
+                                   << "line1 line2";
+        QTest::newRow("carriage return") << "\r"
+                                         << "line1 line2";
+        QTest::newRow("CR LF, one separator") << "\r\n"
+                                              << "line1 line2";
+        QTest::newRow("LF CR, two separators") << "\n\r"
+                                               << "line1  line2";
+        QTest::newRow("two line feeds") << "\n\n"
+                                        << "line1  line2";
+        QTest::newRow("next line U+0085") << QString(QChar(0x0085)) << "line1 line2";
+        QTest::newRow("line separator U+2028") << QString(QChar(0x2028)) << "line1 line2";
+        QTest::newRow("paragraph separator U+2029") << QString(QChar(0x2029)) << "line1 line2";
+        QTest::newRow("vertical tab") << "\v"
+                                      << "line1 line2";
+        QTest::newRow("form feed") << "\f"
+                                   << "line1 line2";
+        QTest::newRow("tab, not a line break") << "\t"
+                                               << "line1\tline2";
+    }
+
+    void NamesWithLineBreaksShowOnOneLine() {
+        QFETCH(QString, separator);
+        QFETCH(QString, shown);
+        const QString name = QStringLiteral("line1") + separator + QStringLiteral("line2");
+        Windows w;
+        const int rowHeight = Form1->Labels[4]->height();
+        const QRect below = Form1->Labels[7]->geometry();
+        auto seen = AnswerNextModal([&](QDialog* d) {
+            ClickRadio(Form4->RadioButton2);
+            Form4->Edit1->setText(name);
+            Form4->Edit2->setText(name);
+            PressOk(d);
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(QString::fromStdString(PlayerOne.Name), name); // kept exactly
+        QCOMPARE(Form4->Edit1->text(), name);
+        for (std::size_t i : {4u, 5u, 6u}) {
+            QCOMPARE(Form1->Labels[i]->text(), shown);
+            QCOMPARE(Form1->Labels[i]->height(), rowHeight);
+        }
+        QCOMPARE(Form1->Labels[7]->geometry(), below);
+
+        QString caption;
+        int lines = 0;
+        auto message = AnswerNextModal([&](QDialog* d) {
+            caption = Form3->Panel1->caption();
+            const QFontMetrics metrics(Form3->Panel1->font());
+            lines = metrics.boundingRect(QRect(0, 0, 10'000, 10'000), Qt::AlignCenter, caption)
+                        .height() /
+                    metrics.height();
+            PressOk(d);
+        });
+        for (int k : {1, 4, 2, 5, 3}) {
+            ClickCell(k);
+        }
+        QCOMPARE(*message, Form3);
+        QCOMPARE(caption, shown + QStringLiteral(" has won!"));
+        QCOMPARE(lines, 1);
     }
 
     // length: how many bytes the buffer keeps. A character that does not fit whole is left
@@ -209,6 +302,48 @@ class BadInputTest : public QObject {
         }
         for (std::size_t i = n + 1; i < ShellBufferSize; ++i) {
             QCOMPARE(guarded.buffer[i], '\x5A');
+        }
+    }
+
+    // Texts a C string cannot hold as given: no characters at all behind a null pointer, and
+    // a zero byte inside, where the C string ends. Run under UndefinedBehaviorSanitizer too.
+    void ShellBufferTakesWhatACStringHolds_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("null");
+        QTest::addColumn<QByteArray>("copied");
+        QTest::newRow("no text, null pointer") << QByteArray() << true << QByteArray();
+        QTest::newRow("zero byte inside") << QByteArray("http://a.example/\0evil", 22) << false
+                                          << QByteArray("http://a.example/");
+        QTest::newRow("zero byte first") << QByteArray("\0evil", 5) << false << QByteArray();
+        QTest::newRow("zero byte after 79 bytes")
+            << QByteArray(79, 'a') + QByteArray("\0b", 2) << false << QByteArray(79, 'a');
+    }
+
+    void ShellBufferTakesWhatACStringHolds() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, null);
+        QFETCH(QByteArray, copied);
+        char buffer[ShellBufferSize];
+        std::memset(buffer, 0x5A, sizeof buffer);
+        const std::string_view view =
+            null ? std::string_view{} : std::string_view(text.constData(), text.size());
+        const std::size_t n = CopyToShellBuffer(view, buffer);
+        QCOMPARE(n, static_cast<std::size_t>(copied.size()));
+        QCOMPARE(QByteArray(buffer), copied);
+        QCOMPARE(buffer[n], '\0');
+        if (n + 1 < ShellBufferSize) {
+            QCOMPARE(buffer[n + 1], '\x5A');
+        }
+
+        std::vector<QUrl> urls;
+        SetDesktopOpener([&urls](const QUrl& url) { urls.push_back(url); });
+        const auto restore = qScopeGuard([] { SetDesktopOpener({}); });
+        ShellLaunch(view, std::string_view{}, std::string_view{}, SW_SHOWNORMAL);
+        if (copied.startsWith("http")) {
+            QCOMPARE(urls.size(), 1u);
+            QCOMPARE(urls[0].toString(), QString::fromLatin1(copied));
+        } else {
+            QCOMPARE(urls.size(), 0u);
         }
     }
 
@@ -262,53 +397,166 @@ class BadInputTest : public QObject {
         QCOMPARE(urls[0], QUrl(opened, QUrl::StrictMode));
     }
 
-    // A help file that is not there, not HTML, empty or far too large: the viewer says what it
-    // can and the game goes on.
+    // A help file that is not there, not a regular file, unreadable, too large, not HTML,
+    // empty or nested beyond reason: the viewer says why it shows no help, the window's
+    // event loop is not held up, and the game goes on.
     void BrokenHelpFilesLeaveTheGameRunning_data() {
-        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("kind"); // file, none, fifo, device, directory, unreadable
         QTest::addColumn<QByteArray>("contents");
-        QTest::addColumn<bool>("loads");
+        QTest::addColumn<HelpFileProblem>("problem");
+        QTest::addColumn<QString>("message");
 
         QByteArray junk;
-        for (int i = 0; i < 70'000; ++i) {
+        for (int i = 0; i < 30'000; ++i) {
             junk += static_cast<char>((i * 7919 + i / 13) & 0xFF);
+        }
+        QByteArray everyByte;
+        for (int i = 0; i < 100 * 256; ++i) {
+            everyByte += static_cast<char>(i & 0xFF);
         }
         const QByteArray tags = QByteArray("<html><body><a name=\"context-30\"><table><tr><td>") +
                                 QByteArray("<div><b><i>").repeated(2000) +
                                 QByteArray("</td></html>\xff\xfe<<<>>>&#xD800;&#0;&bogus;") +
                                 QByteArray("</a></a></p>").repeated(500);
-        QTest::newRow("missing") << false << QByteArray() << false;
-        QTest::newRow("bytes") << true << junk << true;
-        QTest::newRow("broken tags") << true << tags << true;
-        QTest::newRow("empty") << true << QByteArray() << true;
-        QTest::newRow("too large") << true << QByteArray(5 * 1024 * 1024, 'x') << false;
+        const QByteArray fewTags =
+            QByteArray("<html><body><a name=\"context-30\"><table><tr><td>") +
+            QByteArray("<div><b><i>").repeated(8) +
+            QByteArray("</td></html>\xff\xfe<<<>>>&#xD800;&#0;&bogus;") +
+            QByteArray("</a></a></p>").repeated(500);
+        QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath("gridora.hlp"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray limitText = QByteArray("x ").repeated(MaxHelpFileSize / 2);
+        const auto none = HelpFileProblem::None;
+        const auto complex = HelpFileProblem::TooComplex;
+        const QString notShown = QStringLiteral("too complex to show");
+        const QString notRegular = QStringLiteral("is not a regular file");
+        const QString large = QStringLiteral("is too large: a help file holds at most 32 KiB");
+
+        QTest::newRow("missing") << "none" << QByteArray() << HelpFileProblem::NotFound
+                                 << "could not be found";
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << HelpFileProblem::NotRegular
+                              << notRegular;
+        QTest::newRow("link to /dev/zero")
+            << "device" << QByteArray() << HelpFileProblem::NotRegular << notRegular;
+        QTest::newRow("directory")
+            << "directory" << QByteArray() << HelpFileProblem::NotRegular << notRegular;
+        QTest::newRow("mode 000") << "unreadable" << QByteArray("<p>x</p>")
+                                  << HelpFileProblem::Unreadable
+                                  << "could not be read: Permission denied";
+        QTest::newRow("far too large") << "file" << QByteArray(qsizetype{5} * 1024 * 1024, 'x')
+                                       << HelpFileProblem::TooLarge << large;
+        QTest::newRow("one byte too large")
+            << "file" << limitText + ' ' << HelpFileProblem::TooLarge << large;
+        QTest::newRow("words up to the limit") << "file" << limitText << none << QString();
+        QTest::newRow("empty") << "file" << QByteArray() << none << QString();
+        QTest::newRow("bytes") << "file" << junk << none << QString();
+        QTest::newRow("every byte value") << "file" << everyByte << none << QString();
+        QTest::newRow("broken tags") << "file" << tags << complex << notShown;
+        QTest::newRow("broken tags, shallow") << "file" << fewTags << none << QString();
+        // The file that held the window for over a minute, and its like within the size limit.
+        QTest::newRow("tables and inline tags, never closed, 155 KB")
+            << "file"
+            << QByteArray("<table>").repeated(5000) + "<a name=context-30>" +
+                   QByteArray("<b><i>").repeated(20'000)
+            << HelpFileProblem::TooLarge << large;
+        QTest::newRow("tables and inline tags, never closed, 19 KB")
+            << "file"
+            << QByteArray("<table>").repeated(1000) + "<a name=context-30>" +
+                   QByteArray("<b><i>").repeated(2000)
+            << complex << notShown;
+        QTest::newRow("inline tags, never closed")
+            << "file" << QByteArray("<b><i>").repeated(5000) + "x" << complex << notShown;
+        QTest::newRow("tables with cells, 16 deep")
+            << "file" << QByteArray("<table><tr><td>").repeated(16) + "x" << complex << notShown;
+        QTest::newRow("tables with cells, 3 deep")
+            << "file" << QByteArray("<table><tr><td>").repeated(3) + "x" << complex << notShown;
+        QTest::newRow("1,000 table cells")
+            << "file"
+            << "<table>" + QByteArray("<tr><td>x</td></tr>").repeated(1000) + "</table>" << complex
+            << notShown;
+        QTest::newRow("3,000 elements")
+            << "file" << QByteArray("<b>x</b> ").repeated(3000) << complex << notShown;
+        QTest::newRow("16,000 letters in a table in a table")
+            << "file"
+            << "<table><tr><td><table><tr><td>" + QByteArray("x ").repeated(8000) << complex
+            << notShown;
+        QTest::newRow("a 20,000-letter word")
+            << "file"
+            << "<p>" + QByteArray(20'000, 'x') << complex << notShown;
+        QTest::newRow("a 20,000-letter word of entities")
+            << "file" << QByteArray("&nbsp;").repeated(4000) << complex << notShown;
+        // The viewer reads nothing but the help file itself.
+        QTest::newRow("an image that is /dev/zero")
+            << "file" << QByteArray("<p>x<img src=\"file:///dev/zero\"><img src=\"/dev/zero\">")
+            << none << QString();
+        QTest::newRow("the shipped help") << "file" << shipped.readAll() << none << QString();
     }
 
     void BrokenHelpFilesLeaveTheGameRunning() {
-        QFETCH(bool, exists);
+        QFETCH(QString, kind);
         QFETCH(QByteArray, contents);
-        QFETCH(bool, loads);
+        QFETCH(HelpFileProblem, problem);
+        QFETCH(QString, message);
         Windows w;
         // Beside the executable is where the viewer looks first.
         const QString name = QStringLiteral("bad-input-%1-%2.hlp")
                                  .arg(QCoreApplication::applicationPid())
                                  .arg(QString::fromLatin1(QTest::currentDataTag())
-                                          .replace(QLatin1Char(' '), QLatin1Char('-')));
+                                          .replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
         const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        const auto remove = qScopeGuard([&path] { QFile::remove(path); });
-        if (exists) {
+        const QByteArray file = QFile::encodeName(path);
+        const auto remove = qScopeGuard([&file] {
+            ::rmdir(file.constData());
+            ::unlink(file.constData());
+        });
+        if (kind == "file" || kind == "unreadable") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QCOMPARE(f.write(contents), contents.size());
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(file.constData(), 0644), 0);
+        } else if (kind == "device") {
+            QCOMPARE(::symlink("/dev/zero", file.constData()), 0);
+        } else if (kind == "directory") {
+            QVERIFY(QDir().mkdir(path));
+        }
+        if (kind == "unreadable") {
+            QCOMPARE(::chmod(file.constData(), 0), 0);
+            if (::geteuid() == 0) {
+                // Root reads a file of mode 000, so the read is tried as nobody.
+                QVERIFY(ReadsAsNobody(path, HelpFileProblem::Unreadable, EACCES));
+                QSKIP("root reads a file of mode 000; the read was checked as user nobody");
+            }
         }
         SetHelpFile(name);
+        const auto restore = qScopeGuard([] { SetHelpFile(QStringLiteral("gridora.hlp")); });
         const HelpViewer& viewer = HelpViewer::Instance();
-        const QString loaded = loads ? QFileInfo(path).absoluteFilePath() : QString();
+        const QString loaded =
+            problem == HelpFileProblem::None ? QFileInfo(path).absoluteFilePath() : QString();
 
+        // From the click until the window's event loop runs again, painted help included;
+        // a generous bound, where a stall of this kind lasted minutes.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 answered = -1;
+        QTimer::singleShot(0, Form1, [&] { answered = clock.elapsed(); });
         Form1->Help2->trigger();
+        QVERIFY(!viewer.Browser()->grab().isNull());
+        QTRY_VERIFY(answered >= 0);
+        QVERIFY2(answered < 3000, qPrintable(QStringLiteral("held up %1 ms").arg(answered)));
+
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.CurrentContext(), 0);
         QCOMPARE(viewer.LoadedPath(), loaded);
+        QCOMPARE(viewer.Problem(), problem);
+        const QString shown = viewer.Browser()->toPlainText();
+        if (problem != HelpFileProblem::None) {
+            QVERIFY2(shown.contains(QStringLiteral("Help is not available")), qPrintable(shown));
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+            if (problem != HelpFileProblem::NotFound) {
+                QVERIFY2(shown.contains(QFileInfo(path).absoluteFilePath()), qPrintable(shown));
+            }
+        }
         QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
         QCOMPARE(viewer.CurrentContext(), 30);
         auto settings = AnswerNextModal([](QDialog*) {
@@ -320,16 +568,47 @@ class BadInputTest : public QObject {
         QCOMPARE(viewer.CurrentContext(), 15);
         QCOMPARE(viewer.LoadedPath(), loaded);
         QVERIFY(!viewer.Browser()->grab().isNull());
-        if (!loads) {
-            QVERIFY(viewer.Browser()->toPlainText().contains(QStringLiteral("not available")));
-        }
 
         // The game still plays.
         ClickCell(5);
         QCOMPARE(Form1->ShownPicture(5), Picture::Cross);
         QCOMPARE(Form1->engine().State.MoveNo, 3);
         QVERIFY(Form1->isVisible());
-        SetHelpFile(QStringLiteral("gridora.hlp"));
+    }
+
+    // Started without a session bus, the program names one that cannot be reached rather than
+    // let D-Bus start a daemon that outlives it; a bus the session announces is kept.
+    void SessionBusIsNeverAutolaunched_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<bool>("runtimeBus"); // a bus socket at $XDG_RUNTIME_DIR/bus
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("no bus anywhere") << QByteArray() << false << QByteArray("disabled:");
+        QTest::newRow("a bus in the runtime folder") << QByteArray() << true << QByteArray();
+        QTest::newRow("a bus in the environment")
+            << QByteArray("unix:path=/run/user/1000/bus") << false
+            << QByteArray("unix:path=/run/user/1000/bus");
+    }
+
+    void SessionBusIsNeverAutolaunched() {
+        QFETCH(QByteArray, address);
+        QFETCH(bool, runtimeBus);
+        QFETCH(QByteArray, result);
+        const QByteArray savedAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", savedAddress);
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        });
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        if (runtimeBus) {
+            QFile bus(runtime.filePath("bus"));
+            QVERIFY(bus.open(QIODevice::WriteOnly));
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        AvoidSessionBusAutolaunch();
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), result);
     }
 
     // Without a program to open links the desktop hand-over fails quietly. (The offscreen

@@ -2,7 +2,8 @@
 # The real program on a bare X server of its own (no window manager), driven by real X input
 # events and judged from screenshots: a link opened on a desktop that has no program for it,
 # a game against the computer played to its end, the result message closed with Enter, a new
-# game by Ctrl+N, and the Close button, after which the program must end with status 0.
+# game by Ctrl+N, and the Close button, after which the program must end with status 0 and
+# leave no session bus daemon behind.
 #   usage: e2e_x11_test.sh PATH-TO-GRIDORA
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
@@ -277,5 +278,21 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" = 0 ] || fail "the program ended with status $status"
+
+# Started without a session bus, the program leaves none behind: a bus daemon that D-Bus
+# autolaunched for it would carry this X server's display in its environment.
+bus_daemons_here() {
+  local pid
+  for pid in $(pgrep -x dbus-daemon || true); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+      echo "$pid"
+    fi
+  done
+}
+left=$(bus_daemons_here)
+if [ -n "$left" ]; then
+  kill $left 2>/dev/null || true
+  fail "a dbus-daemon ($left) outlives the program"
+fi
 grep -i "browser" "$work/app.log" || true # what Qt said about the link
 echo "PASS"

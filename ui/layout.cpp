@@ -20,6 +20,31 @@ void ApplyLayout(QWidget& window, std::span<const ControlPlace> places) {
     }
 }
 
+QString OneLine(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (text[i].unicode()) {
+        case u'\r':
+            if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+            [[fallthrough]];
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case 0x0085:
+        case 0x2028:
+        case 0x2029:
+            line += u' ';
+            break;
+        default:
+            line += text[i];
+        }
+    }
+    return line;
+}
+
 void SetTextColour(QWidget& widget, const QColor& colour) {
     QPalette pal = widget.palette();
     pal.setColor(QPalette::WindowText, colour);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 #include <span>
 
@@ -18,6 +19,10 @@ struct ControlPlace {
 
 /// Places every named child of window as listed.
 void ApplyLayout(QWidget& window, std::span<const ControlPlace> places);
+
+/// The text as one line: each line or paragraph separator (LF, CR, CR LF, NEL, LS, PS, VT,
+/// FF) becomes one space. For names, kept as typed but drawn where one line is designed.
+QString OneLine(const QString& text);
 
 /// Sets the colour a widget draws its text in.
 void SetTextColour(QWidget& widget, const QColor& colour);

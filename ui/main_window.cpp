@@ -46,9 +46,6 @@ constexpr ControlPlace Layout[] = {
     {"BitBtn2", 376, 104, 105, 25},
     {"BitBtn3", 376, 136, 105, 25},
     {"Panel1", 136, 176, 345, 2},
-    {"Cross", 0, 0, 33, 33},
-    {"Zero", 0, 0, 33, 33},
-    {"redCross", 0, 0, 33, 33},
 };
 // clang-format on
 
@@ -346,14 +343,14 @@ void TForm1::ShowInfo() {
     const std::string* values[] = {&info.crosses, &info.zeroes, &info.moveFor, &info.level};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
-        label->setText(QString::fromStdString(*values[i]));
+        label->setText(OneLine(QString::fromStdString(*values[i])));
         label->adjustSize();
     }
 }
 
 void TForm1::ShowWinnerMessage(const std::string& text) {
     CreateDialogs();
-    Form3->SetText(QString::fromStdString(text));
+    Form3->SetText(OneLine(QString::fromStdString(text)));
     Form3->exec();
 }
 

@@ -51,8 +51,28 @@
         <translation>Gridora-Hilfe</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Keine Hilfe verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.&lt;/p&gt;</translation>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; ist zu groß: Eine Hilfedatei darf höchstens %2 KiB groß sein.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; ist zu komplex für die Anzeige: Ihr Markup ist zu tief verschachtelt oder enthält zu viel, um es auf einmal zu setzen.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Hilfe ist nicht verfügbar</translation>
     </message>
 </context>
 <context>

@@ -51,8 +51,28 @@
         <translation>Ayuda de Gridora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Ayuda no disponible&lt;/h2&gt;&lt;p&gt;No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>No se encontró el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>No se pudo leer el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; es demasiado grande: un archivo de ayuda tiene como máximo %2 KiB.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; es demasiado complejo para mostrarlo: su marcado está anidado a demasiada profundidad o contiene demasiado para componerlo de una vez.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>La ayuda no está disponible</translation>
     </message>
 </context>
 <context>

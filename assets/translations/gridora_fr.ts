@@ -51,8 +51,28 @@
         <translation>Aide de Gridora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Aide indisponible&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; est introuvable.&lt;/p&gt;</translation>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est trop volumineux : un fichier d’aide fait au plus %2 Kio.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est trop complexe pour être affiché : son balisage est trop imbriqué ou trop lourd à mettre en page d’un coup.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aide n’est pas disponible</translation>
     </message>
 </context>
 <context>

@@ -51,8 +51,28 @@
         <translation>Ajuda do Gridora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Ajuda indisponível&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não foi encontrado.&lt;/p&gt;</translation>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>Não foi possível ler o arquivo de ajuda &lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; é grande demais: um arquivo de ajuda tem no máximo %2 KiB.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; é complexo demais para ser exibido: sua marcação está aninhada em excesso ou contém demais para ser diagramada de uma vez.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>A ajuda não está disponível</translation>
     </message>
 </context>
 <context>

@@ -51,8 +51,28 @@
         <translation>Справка Gridora</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be found.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Справка недоступна&lt;/h2&gt;&lt;p&gt;Файл справки &lt;b&gt;%1&lt;/b&gt; не найден.&lt;/p&gt;</translation>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Файл справки &lt;b&gt;%1&lt;/b&gt; не найден.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>Файл справки &lt;b&gt;%1&lt;/b&gt; не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>Не удалось прочитать файл справки &lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>Файл справки &lt;b&gt;%1&lt;/b&gt; слишком велик: файл справки занимает не более %2 КиБ.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>Файл справки &lt;b&gt;%1&lt;/b&gt; слишком сложен для показа: его разметка вложена слишком глубоко или содержит слишком много для вёрстки за один раз.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Справка недоступна</translation>
     </message>
 </context>
 <context>
