@@ -111,6 +111,8 @@ def main():
         pyatspi.Registry.registerEventListener(record, kind)
 
     app = wait_for("the program on the accessibility bus", application)
+    # The program learns of our listeners from the registry's signal; give it the time to.
+    pump(1.0)
     main_window = wait_for("the main window", lambda: top(app, "frame", "Gridora"))
 
     # The tree: the board and its nine cells, the three buttons, the information panel.
@@ -141,10 +143,11 @@ def main():
     cell = focused(app)
     if cell.description != "empty":
         fail(f"the focused cell reads {cell.description!r}")
-    pump(0.3)
-    if not any(t.startswith("object:state-changed:focused") and n == "Row 2, column 3" and d
-               for t, n, d in events):
-        fail(f"no focus event for Row 2, column 3: {events}")
+    # Events come over the bus a while after the state they tell of, slowest in the
+    # sanitizer build.
+    wait_for("a focus event for Row 2, column 3",
+             lambda: any(t.startswith("object:state-changed:focused") and n == "Row 2, column 3"
+                         and d for t, n, d in events), seconds=20)
 
     # A cell played through its Press action; the computer's reply shows in a description,
     # and both marks are announced.
@@ -153,10 +156,10 @@ def main():
     wait_for("the computer's reply",
              lambda: descriptions(cells).count("zero") == 1 and cells[4].description == "cross")
     reply = descriptions(cells).index("zero")
-    pump(0.3)
-    changed = {n for t, n, d in events if t == "object:property-change:accessible-description"}
-    if not {cells[4].name, cells[reply].name} <= changed:
-        fail(f"description changes announced for {sorted(changed)} only")
+    def announced():
+        return {n for t, n, d in events if t == "object:property-change:accessible-description"}
+
+    wait_for("both marks announced", lambda: {cells[4].name, cells[reply].name} <= announced())
 
     # Settings: every group and radio item has its own name. Two persons, then a won game.
     keys("Gridora", "ctrl+s")
