@@ -15,7 +15,9 @@ packages=(
   groff-base
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   qt6-wayland weston
-  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # dbus-x11 brings the X11 autolaunch of a session bus, so the X tests see that the game
+  # starts none.
+  dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
   qt6-gtk-platformtheme gnome-themes-extra
   qt6-svg-dev
   lintian
