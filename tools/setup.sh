@@ -18,7 +18,7 @@ packages=(
   # dbus-x11 brings the X11 autolaunch of a session bus, so the X tests see that the game
   # starts none.
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
-  qt6-gtk-platformtheme gnome-themes-extra
+  qt6-gtk-platformtheme
   qt6-svg-dev
   lintian
 )
