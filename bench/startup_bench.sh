@@ -41,6 +41,9 @@ done
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$(head -n1 "$work/display")"
 export XDG_RUNTIME_DIR=$work/runtime
+# Neither program has a session bus: without one the game starts none, and the minimal
+# program would otherwise autolaunch one (dbus-x11) and pay for it.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 export QT_QPA_PLATFORM=xcb
 unset QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_LOGGING_RULES
 
