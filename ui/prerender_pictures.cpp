@@ -4,10 +4,10 @@
 // The pictures before --as-is get their bottom-left colour made transparent; those after it
 // (Qt's own button pictures, read from Qt's resources) are taken as they are. NAME ending in
 // "@2x" marks a double-size rendering.
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <QApplication>
 #include <cstdio>
 
 namespace {
