@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>zero</source>
-        <translation>Null</translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>cross, in the winning line</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>Null, in der Gewinnreihe</translation>
+        <translation>Kreis, in der Gewinnreihe</translation>
     </message>
     <message>
         <source>empty</source>

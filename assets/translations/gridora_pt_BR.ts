@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>cross</source>
-        <translation>xis</translation>
+        <translation>cruz</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation>bola</translation>
+        <translation>círculo</translation>
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>xis, na linha vencedora</translation>
+        <translation>cruz, na linha vencedora</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>bola, na linha vencedora</translation>
+        <translation>círculo, na linha vencedora</translation>
     </message>
     <message>
         <source>empty</source>
