@@ -33,7 +33,7 @@ marked() {
   local p
   for p in /proc/[0-9]*; do
     [ "${p#/proc/}" = $$ ] && continue
-    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "$marker"; then
+    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -x "$marker" >/dev/null; then
       echo "${p#/proc/}"
     fi
   done
@@ -101,7 +101,7 @@ unset AT_SPI_BUS_ADDRESS
 pids+=($!)
 a11y_bus() { # asks without starting a second launcher through the bus's activation
   dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
 }
 wait_for "the accessibility bus" a11y_bus
 

@@ -284,7 +284,7 @@ app_pid=
 bus_daemons_here() {
   local pid
   for pid in $(pgrep -x dbus-daemon || true); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY"; then
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -x "DISPLAY=$DISPLAY" >/dev/null; then
       echo "$pid"
     fi
   done

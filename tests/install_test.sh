@@ -140,14 +140,14 @@ if [ "$mode" = package ]; then
     fail "package contents differ from the list:"$'\n'"$listing"
   dpkg-deb -x "$deb" "$work/root"
   exe=$work/root/usr/games/gridora
-  file "$exe" | grep -q ", stripped" || fail "usr/games/gridora is not stripped"
-  file "$exe" | grep -q "pie executable" || fail "usr/games/gridora is not position independent"
-  readelf -d "$exe" | grep -q "FLAGS.*BIND_NOW" || fail "usr/games/gridora is not bound now"
-  readelf -lW "$exe" | grep -q GNU_RELRO || fail "usr/games/gridora has no read-only relocations"
-  nm -D "$exe" | grep -q "_chk@" || fail "usr/games/gridora calls no fortified functions"
+  file "$exe" | grep ", stripped" >/dev/null || fail "usr/games/gridora is not stripped"
+  file "$exe" | grep "pie executable" >/dev/null || fail "usr/games/gridora is not position independent"
+  readelf -d "$exe" | grep "FLAGS.*BIND_NOW" >/dev/null || fail "usr/games/gridora is not bound now"
+  readelf -lW "$exe" | grep GNU_RELRO >/dev/null || fail "usr/games/gridora has no read-only relocations"
+  nm -D "$exe" | grep "_chk@" >/dev/null || fail "usr/games/gridora calls no fortified functions"
   # The help file where the program looks for it from /usr/games, and the manual page naming it.
   [ -f "$work/root/usr/games/../share/gridora/gridora.hlp" ] || fail "no help file at ../share/gridora"
-  zcat "$work/root/usr/share/man/man6/gridora.6.gz" | grep -qx '\.I /usr/share/gridora/gridora\.hlp' ||
+  zcat "$work/root/usr/share/man/man6/gridora.6.gz" | grep -x '\.I /usr/share/gridora/gridora\.hlp' >/dev/null ||
     fail "the manual page does not name /usr/share/gridora/gridora.hlp"
   zcat "$work/root/usr/share/doc/gridora/changelog.Debian.gz" | head -n1 |
     grep -q "^gridora ($version) " || fail "the changelog's newest entry is not $version"
@@ -180,8 +180,8 @@ done
 grep -qx "Exec=gridora" "$stage/share/applications/io.github.gridora.Gridora.desktop" || fail "desktop entry's Exec"
 grep -q '<launchable type="desktop-id">io.github.gridora.Gridora.desktop</launchable>' \
   "$stage/share/metainfo/io.github.gridora.Gridora.metainfo.xml" || fail "metainfo's launchable"
-zcat "$stage/share/man/man6/gridora.6.gz" | grep -q '^\.TH GRIDORA 6 ' || fail "man page's title line"
-zcat "$stage/share/man/man6/gridora.6.gz" | grep -qxF ".I $datadir/gridora/gridora.hlp" ||
+zcat "$stage/share/man/man6/gridora.6.gz" | grep '^\.TH GRIDORA 6 ' >/dev/null || fail "man page's title line"
+zcat "$stage/share/man/man6/gridora.6.gz" | grep -xF ".I $datadir/gridora/gridora.hlp" >/dev/null ||
   fail "the manual page does not name $datadir/gridora/gridora.hlp"
 
 # A display of our own, never the caller's; no window manager. No session bus either: the

@@ -2,7 +2,6 @@
 
 #include "prerendered.h"
 
-#include <QFile>
 #include <QImage>
 #include <array>
 #include <map>
@@ -28,24 +27,6 @@ QPixmap PixmapOf(const PrerenderedPicture& p) {
     return pixmap;
 }
 
-QPixmap MaskedPixmap(const QString& path, qreal ratio) {
-    QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
-        return {};
-    }
-    const QRgb background = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] == background) {
-                line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
 } // namespace
 
 QIcon TransparentPicture(const QString& resourceBase) {
@@ -56,14 +37,7 @@ QIcon TransparentPicture(const QString& resourceBase) {
             icon.addPixmap(PixmapOf(*p));
         }
     }
-    if (!icon.isNull()) {
-        return icon;
-    }
-    icon.addPixmap(MaskedPixmap(resourceBase + ".xpm", 1.0));
-    const QString doubled = resourceBase + "@2x.xpm";
-    if (QFile::exists(doubled)) {
-        icon.addPixmap(MaskedPixmap(doubled, 2.0));
-    }
+    Q_ASSERT_X(!icon.isNull(), "TransparentPicture", qPrintable(name));
     return icon;
 }
 
@@ -126,12 +100,6 @@ QIcon StandardPicture(const QStyle& style, QStyle::StandardPixmap which) {
                 QStringLiteral("standardbutton-%1-%2").arg(QLatin1String(name)).arg(size);
             if (const PrerenderedPicture* p = FindPrerendered(file, 1)) {
                 icon.addPixmap(PixmapOf(*p));
-                continue;
-            }
-            const QString path =
-                QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(file);
-            if (QFile::exists(path)) {
-                icon.addFile(path, QSize(size, size));
             }
         }
         if (icon.isNull()) {
