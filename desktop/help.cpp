@@ -395,8 +395,11 @@ bool HelpViewer::Load() {
                 qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
                 return true;
             }
+            if (found == HelpFileProblem::NotFound) {
+                continue;
+            }
             qCInfo(lcHelp, "Help file %s not shown (%d)", qUtf8Printable(path), int(found));
-            if (problem == HelpFileProblem::NotFound && found != HelpFileProblem::NotFound) {
+            if (problem == HelpFileProblem::NotFound) {
                 problem = found;
                 problemPath = path;
                 problemError = read.error;
