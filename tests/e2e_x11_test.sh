@@ -7,6 +7,7 @@
 #   usage: e2e_x11_test.sh PATH-TO-GRIDORA
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
 
 exe=$1
 for tool in Xvfb xdotool import convert; do
@@ -17,16 +18,12 @@ for tool in Xvfb xdotool import convert; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-e2e.XXXXXX")
-xvfb_pid=
 app_pid=
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
     kill "$app_pid" 2>/dev/null || true
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_own_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -69,14 +66,7 @@ press_until() { # press_until KEY POLLS CHECK
   "$check"
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-wait_for "the X server" display_ready
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+start_own_xvfb "$work" || fail "the X server did not start"
 
 # No program anywhere to open a link: an empty PATH and no browser named in the environment.
 # The English window titles are looked for, whatever the caller's language.

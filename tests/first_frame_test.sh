@@ -5,6 +5,7 @@
 # GRIDORA_UPDATE_REFERENCE=1 writes the pictures instead. Exits 77 (skipped) when the X tools
 # are missing; tools/setup.sh installs them.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
 
 exe=$1
 reference=$2
@@ -16,14 +17,10 @@ for tool in Xvfb xdotool import compare; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-frame.XXXXXX")
-xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_own_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -44,13 +41,7 @@ wait_for() { # wait_for WHAT COMMAND...: about 20 seconds (the sanitizer build s
   fail "timed out waiting for $what"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
-xvfb_pid=$!
-display_ready() { [ -s "$work/display" ]; }
-wait_for "the X server" display_ready
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+start_own_xvfb "$work" || fail "the X server did not start"
 
 # A plain desktop: no platform theme, no scaling, English.
 env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \

@@ -4,6 +4,7 @@
 #   usage: theme_test.sh PATH-TO-reference_shots_test
 # Exits 77 (skipped) when Xvfb is missing; tools/setup.sh installs it and the theme.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
 
 shots=$1
 if ! command -v Xvfb >/dev/null; then
@@ -12,30 +13,20 @@ if ! command -v Xvfb >/dev/null; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-theme.XXXXXX")
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_own_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+start_own_xvfb "$work" || exit 1
 
 mkdir -m 700 "$work/runtime"
 # GTK's accessibility bridge stays out (NO_AT_BRIDGE): it has nothing to do with the colours,
 # and what it allocates at start-up it keeps to the end, which the leak checker reports.
 env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-  DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_RUNTIME_DIR="$work/runtime" \
   DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
   NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark GRIDORA_DARK_THEME=1 \
   "$shots"

@@ -8,6 +8,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tests/own_xvfb.sh"
 exe=${1:-$root/build/app/gridora}
 events=${2:-10000}
 RANDOM=${3:-$$}
@@ -17,25 +18,16 @@ done
 [ -x "$exe" ] || { echo "no program at $exe" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-soak.XXXXXX")
-xvfb_pid=
 app_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_own_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.1; done
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+start_own_xvfb "$work" || exit 1
 
 # No program to open links with: the web pages of the Help menu go nowhere.
 mkdir "$work/empty"

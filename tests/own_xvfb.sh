@@ -1,0 +1,35 @@
+# Sourced by the scripts that run a program on an X server of their own, without a window
+# manager.
+#   start_own_xvfb WORK   starts Xvfb on a free display, waits (about 20 s at most) until it
+#                         accepts clients and exports DISPLAY; on failure prints Xvfb's log
+#                         and returns 1
+#   stop_own_xvfb         ends it; safe to call more than once
+
+own_xvfb_pid=
+
+start_own_xvfb() {
+  local work=$1
+  # Xvfb picks a free display itself and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
+  own_xvfb_pid=$!
+  for _ in $(seq 200); do
+    if [ -s "$work/display" ]; then
+      DISPLAY=":$(head -n1 "$work/display")"
+      export DISPLAY
+      unset XAUTHORITY
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  return 1
+}
+
+stop_own_xvfb() {
+  if [ -n "$own_xvfb_pid" ]; then
+    kill "$own_xvfb_pid" 2>/dev/null || true
+    wait "$own_xvfb_pid" 2>/dev/null || true
+    own_xvfb_pid=
+  fi
+}
