@@ -32,6 +32,7 @@
     </message>
     <message>
         <source>Normal</source>
+        <translatorcomment>&quot;Średni&quot; loses the top of its accent in the information panel</translatorcomment>
         <translation>Normalny</translation>
     </message>
     <message>
@@ -199,6 +200,7 @@
     </message>
     <message>
         <source>Email:</source>
+        <translatorcomment>&quot;E-mail:&quot; is wider than the label (46 px, room for 41)</translatorcomment>
         <translation>Email:</translation>
     </message>
 </context>
@@ -246,6 +248,7 @@
     </message>
     <message>
         <source>Human</source>
+        <translatorcomment>&quot;Człowiek&quot; is wider than the item (44 px, room for 39)</translatorcomment>
         <translation>Osoba</translation>
     </message>
     <message>

@@ -199,6 +199,7 @@
     </message>
     <message>
         <source>Email:</source>
+        <translatorcomment>&quot;E-posta:&quot; is wider than the label (54 px, room for 41)</translatorcomment>
         <translation>Posta:</translation>
     </message>
 </context>

@@ -14,11 +14,13 @@
     <message>
         <source>Player1</source>
         <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
+        <translatorcomment>&quot;Гравець1&quot; is wider than the Move group item (48 px, room for 47)</translatorcomment>
         <translation>Грав.1</translation>
     </message>
     <message>
         <source>Computer</source>
         <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
+        <translatorcomment>The same word as the Settings item, where &quot;Комп’ютер&quot; does not fit (55 px, room for 47)</translatorcomment>
         <translation>Бот</translation>
     </message>
     <message>
@@ -41,6 +43,7 @@
     <message>
         <source>Player2</source>
         <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
+        <translatorcomment>&quot;Гравець2&quot; is wider than the Move group item (48 px, room for 47)</translatorcomment>
         <translation>Грав.2</translation>
     </message>
 </context>
@@ -199,6 +202,7 @@
     </message>
     <message>
         <source>Email:</source>
+        <translatorcomment>&quot;Пошта:&quot; is wider than the label (49 px, room for 41)</translatorcomment>
         <translation>Email:</translation>
     </message>
 </context>
@@ -229,6 +233,7 @@
     </message>
     <message>
         <source>Crosses</source>
+        <translatorcomment>Singular as in the panel: &quot;Хрестики&quot; is wider than the item (48 px, room for 47)</translatorcomment>
         <translation>Хрестик</translation>
     </message>
     <message>
@@ -242,10 +247,12 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
+        <translatorcomment>&quot;Комп’ютер&quot; is wider than the item (55 px, room for 47)</translatorcomment>
         <translation>Бот</translation>
     </message>
     <message>
         <source>Human</source>
+        <translatorcomment>&quot;Людина&quot; is wider than the item (40 px, room for 39)</translatorcomment>
         <translation>Особа</translation>
     </message>
     <message>
