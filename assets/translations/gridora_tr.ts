@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>X, kazanan sırada</translation>
+        <translation>X, kazanan çizgide</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>O, kazanan sırada</translation>
+        <translation>O, kazanan çizgide</translation>
     </message>
     <message>
         <source>empty</source>
