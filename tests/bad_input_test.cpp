@@ -625,7 +625,8 @@ class BadInputTest : public QObject {
     }
 
     // Without a program to open links the desktop hand-over fails quietly. (The offscreen
-    // platform has no opener of its own; e2e_x11_test.sh has the X11 one search an empty PATH.)
+    // platform has no opener of its own; e2e_x11_test.sh gives the X11 one an opener that finds
+    // no program for the link.)
     void NoLinkOpenerLeavesTheGameRunning() {
         Windows w;
         SetDesktopOpener({});
