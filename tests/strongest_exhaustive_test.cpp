@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace gridora::test {
 namespace {
@@ -214,10 +215,10 @@ class StrongestExhaustiveTest : public EngineTest {};
 
 // Games, computer wins, draws and losses for each figure of the person and each first mover,
 // the games of the four opening corners added up when the computer opens; a game is one line
-// of play to its end, each random outcome a line of its own. The figures are the model's. The
-// person's figure only matters at move 4, whose corner patterns look for crosses, so the two
-// set-ups in which the computer opens count alike; the four losses are the opposite-corner
-// games below, one for each opening corner.
+// of play to its end, each random outcome a line of its own. The engine must count what the
+// model counts, and the model what is pinned here. The person's figure only matters at move 4,
+// whose corner patterns look for crosses, so the two set-ups in which the computer opens count
+// alike; the four losses are the opposite-corner games below, one for each opening corner.
 TEST_F(StrongestExhaustiveTest, EveryGameEndsAsTheRulesSay) {
     struct SetUp {
         std::uint8_t personFigure;
@@ -244,7 +245,6 @@ TEST_F(StrongestExhaustiveTest, EveryGameEndsAsTheRulesSay) {
         EXPECT_EQ(t.draws, m.draws);
         EXPECT_EQ(t.Losses(), m.losses);
         EXPECT_EQ(std::set(t.losses.begin(), t.losses.end()), m.lost);
-        // Pinned as well, so that the model cannot drift along with the engine.
         EXPECT_EQ(m.games, s.games);
         EXPECT_EQ(m.computerWins, s.computerWins);
         EXPECT_EQ(m.draws, s.draws);
@@ -256,9 +256,8 @@ TEST_F(StrongestExhaustiveTest, EveryGameEndsAsTheRulesSay) {
 
 // The rules themselves say where the strongest level loses (none elsewhere, as counted above):
 // only when the person plays zeroes, opens in a corner and takes the opposite one around the
-// computer's centre. The fork block
-// then takes a corner, the person blocks the diagonal threat and holds two threats, of which
-// the block stops one.
+// computer's centre. The fork block then takes a corner, the person blocks the diagonal threat
+// and holds two threats, of which the block stops one.
 TEST_F(StrongestExhaustiveTest, LosesOnlyToZeroesTakingOppositeCorners) {
     StrongestWalk walk;
     const Tally t = walk.Run(1, 0);
