@@ -27,6 +27,27 @@ QString Plain(QString text) {
     return text;
 }
 
+// A control's rectangle as the design draws it: in a mirrored window, mirrored back.
+QRect Designed(const QWidget* w) {
+    QRect r = w->geometry();
+    if (w->isRightToLeft() && w->parentWidget() != nullptr) {
+        r.moveLeft(w->parentWidget()->width() - r.x() - r.width());
+    }
+    return r;
+}
+
+// The rows a widget's text inks, in its parent's coordinates; a widget without text, its own.
+std::pair<int, int> InkRows(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label == nullptr || label->text().isEmpty()) {
+        return {w->y(), w->y() + w->height()};
+    }
+    const QFontMetrics fm(w->font());
+    const QRect ink = fm.tightBoundingRect(label->text());
+    const int baseline = w->y() + (w->height() - fm.height()) / 2 + fm.ascent();
+    return {baseline + ink.top(), baseline + ink.bottom() + 1};
+}
+
 QString Where(const QWidget* w) {
     const QString name = w->objectName().isEmpty()
                              ? w->parentWidget()->objectName() + QStringLiteral(" item")
@@ -46,14 +67,24 @@ QStringList Overflows(QWidget* window) {
         }
     };
     // A line of text laid out from top, one font height tall, whose accents rise above the
-    // font's ascent loses their tops (capital umlauts in Tahoma do).
+    // font's ascent loses their tops (capital umlauts in Tahoma do, hamzas and the taller
+    // ideographs of another face may), and one whose marks hang below the widget their feet.
     auto reportTall = [&found](const QWidget* w, const QString& text, int top) {
         const QFontMetrics fm(w->font());
-        const int inkTop = top + fm.ascent() + fm.tightBoundingRect(text).top();
+        const QRect ink = fm.tightBoundingRect(text);
+        const int inkTop = top + fm.ascent() + ink.top();
         if (inkTop < 0) {
             found << QStringLiteral("%1 \"%2\": %3 px cut off at the top")
                          .arg(Where(w), text)
                          .arg(-inkTop);
+        }
+        // The tight box may round a pixel outward at the foot, where the design's own
+        // descenders end on the last row.
+        const int inkBottom = top + fm.ascent() + ink.bottom();
+        if (inkBottom > w->height()) {
+            found << QStringLiteral("%1 \"%2\": %3 px cut off at the bottom")
+                         .arg(Where(w), text)
+                         .arg(inkBottom - w->height());
         }
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -65,18 +96,24 @@ QStringList Overflows(QWidget* window) {
             report(label, label->text(), fm.horizontalAdvance(label->text()), label->width());
             reportTall(label, label->text(), (label->height() - fm.height()) / 2);
             // A label that sizes itself must still end inside its frame and before the
-            // control beside it.
+            // control beside it (after it in the reading order: measured as designed, left
+            // to right, in a mirrored window too), whose text shares its rows.
             const QWidget* parent = label->parentWidget();
-            int room = parent->contentsRect().right() + 1 - label->x();
+            const QRect contents = parent->contentsRect();
+            const int contentsEnd =
+                parent->isRightToLeft() ? parent->width() - contents.left() : contents.right() + 1;
+            const QRect at = Designed(label);
+            int room = contentsEnd - at.x();
             if (qobject_cast<const QGroupBox*>(parent) != nullptr) {
                 room -= 2; // the frame's own line
             }
+            const auto [top, bottom] = InkRows(label);
             for (const QWidget* other :
                  parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other != label && other->isVisibleTo(window) && other->x() > label->x() &&
-                    other->y() < label->y() + label->height() &&
-                    label->y() < other->y() + other->height()) {
-                    room = std::min(room, other->x() - label->x());
+                const auto [otherTop, otherBottom] = InkRows(other);
+                if (other != label && other->isVisibleTo(window) && Designed(other).x() > at.x() &&
+                    otherTop < bottom && top < otherBottom) {
+                    room = std::min(room, Designed(other).x() - at.x());
                 }
             }
             if (label->font().italic()) {
