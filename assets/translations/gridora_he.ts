@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
     <name>BannerStrip</name>
     <message>
         <source>noughts and crosses</source>
-        <extracomment>The banner's slogan: the game's common name</extracomment>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
         <translation>איקס עיגול</translation>
     </message>
 </context>
@@ -12,17 +13,17 @@
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
-        <extracomment>Player 1's default name, one word with the digit (also in Settings)</extracomment>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
         <translation>שחקן1</translation>
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>Player 2's default name against the computer (also in Settings)</extracomment>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
         <translation>מחשב</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The winner message; %1 is the winner's name</extracomment>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
         <translation>%1 ניצח!</translation>
     </message>
     <message>
@@ -39,7 +40,7 @@
     </message>
     <message>
         <source>Player2</source>
-        <extracomment>Player 2's default name, one word with the digit</extracomment>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
         <translation>שחקן2</translation>
     </message>
 </context>
@@ -166,7 +167,7 @@
         <translation>דף ה&amp;בית</translation>
     </message>
     <message>
-        <source>D&amp;eveloper's site</source>
+        <source>D&amp;eveloper&apos;s site</source>
         <translation>&amp;אתר המפתח</translation>
     </message>
     <message>
@@ -181,8 +182,8 @@
         <translation>אודות</translation>
     </message>
     <message>
-        <source>About "Gridora"</source>
-        <translation>אודות "Gridora"</translation>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>אודות &quot;Gridora&quot;</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
     <name>BannerStrip</name>
     <message>
         <source>noughts and crosses</source>
-        <extracomment>The banner's slogan: the game's common name</extracomment>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
         <translation>三目並べ</translation>
     </message>
 </context>
@@ -12,17 +13,17 @@
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
-        <extracomment>Player 1's default name, one word with the digit (also in Settings)</extracomment>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
         <translation>1P</translation>
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>Player 2's default name against the computer (also in Settings)</extracomment>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The winner message; %1 is the winner's name</extracomment>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
         <translation>%1の勝ち！</translation>
     </message>
     <message>
@@ -39,7 +40,7 @@
     </message>
     <message>
         <source>Player2</source>
-        <extracomment>Player 2's default name, one word with the digit</extracomment>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
         <translation>2P</translation>
     </message>
 </context>
@@ -166,7 +167,7 @@
         <translation>ホームページ(&amp;O)</translation>
     </message>
     <message>
-        <source>D&amp;eveloper's site</source>
+        <source>D&amp;eveloper&apos;s site</source>
         <translation>開発者のサイト(&amp;E)</translation>
     </message>
     <message>
@@ -181,7 +182,7 @@
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <source>About "Gridora"</source>
+        <source>About &quot;Gridora&quot;</source>
         <translation>「Gridora」について</translation>
     </message>
     <message>

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>BannerStrip</name>
     <message>
         <source>noughts and crosses</source>
-        <extracomment>The banner's slogan: the game's common name</extracomment>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
         <translation>井字棋</translation>
     </message>
 </context>
@@ -12,17 +13,17 @@
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
-        <extracomment>Player 1's default name, one word with the digit (also in Settings)</extracomment>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
         <translation>玩家1</translation>
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>Player 2's default name against the computer (also in Settings)</extracomment>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
         <translation>电脑</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The winner message; %1 is the winner's name</extracomment>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
         <translation>%1获胜！</translation>
     </message>
     <message>
@@ -39,7 +40,7 @@
     </message>
     <message>
         <source>Player2</source>
-        <extracomment>Player 2's default name, one word with the digit</extracomment>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
         <translation>玩家2</translation>
     </message>
 </context>
@@ -166,7 +167,7 @@
         <translation>主页(&amp;O)</translation>
     </message>
     <message>
-        <source>D&amp;eveloper's site</source>
+        <source>D&amp;eveloper&apos;s site</source>
         <translation>开发者网站(&amp;E)</translation>
     </message>
     <message>
@@ -181,7 +182,7 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>About "Gridora"</source>
+        <source>About &quot;Gridora&quot;</source>
         <translation>关于“Gridora”</translation>
     </message>
     <message>
