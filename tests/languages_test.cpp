@@ -184,6 +184,40 @@ QStringList MenuOverflows(QMainWindow* window) {
     }
     return found;
 }
+
+struct Placed {
+    QString where;
+    QRect rect;
+    int parentWidth;
+    bool sizedByFont; // a label's size and the menu bar's height follow the face
+};
+
+/// Where every visible control of every window is, in the order the windows make them.
+std::vector<Placed> Places() {
+    Windows windows;
+    std::vector<Placed> places;
+    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5}) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            qWarning("%s was not shown", qPrintable(window->objectName()));
+        }
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window)) {
+                continue;
+            }
+            QRect rect = w->geometry();
+            if (w == Form1->centralWidget()) {
+                rect.translate(0, -Form1->menuBar()->height()); // it starts below the bar
+            }
+            places.push_back({Where(w), rect, w->parentWidget()->width(),
+                              qobject_cast<const QLabel*>(w) != nullptr || w == Form1->menuBar()});
+        }
+        if (window != Form1) {
+            window->hide();
+        }
+    }
+    return places;
+}
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -310,6 +344,121 @@ class LanguagesTest : public QObject {
         found += Overflows(Form4);
         Form4->BitBtn2->click();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // Every control of every window stands where the English one does, mirrored inside its
+    // parent; a label sized to its text keeps its designed edge, now its right one.
+    void rightToLeftWindowsAreMirrored_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Arabic") << "ar";
+        QTest::newRow("Hebrew") << "he";
+    }
+    void rightToLeftWindowsAreMirrored() {
+        QFETCH(QString, language);
+        const std::vector<Placed> english = Places();
+        QVERIFY(InstallTranslations(language));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const std::vector<Placed> mirrored = Places();
+        QCOMPARE(mirrored.size(), english.size());
+        QStringList wrong;
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const Placed& en = english[i];
+            const Placed& rtl = mirrored[i];
+            QCOMPARE(rtl.where, en.where);
+            QCOMPARE(rtl.parentWidth, en.parentWidth);
+            const QSize size = en.sizedByFont ? rtl.rect.size() : en.rect.size();
+            const QRect want(QPoint(en.parentWidth - en.rect.x() - size.width(), en.rect.y()),
+                             size);
+            if (rtl.rect != want) {
+                wrong << QStringLiteral("%1 at %2,%3 %4x%5, the mirror is %6,%7 %8x%9")
+                             .arg(rtl.where)
+                             .arg(rtl.rect.x())
+                             .arg(rtl.rect.y())
+                             .arg(rtl.rect.width())
+                             .arg(rtl.rect.height())
+                             .arg(want.x())
+                             .arg(want.y())
+                             .arg(want.width())
+                             .arg(want.height());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+
+        // The menu bar reads from the right: its first item ends at the bar's right edge.
+        Windows windows;
+        QMenuBar* bar = Form1->menuBar();
+        const QList<QAction*> items = bar->actions();
+        QVERIFY(items.size() == 3);
+        QVERIFY(bar->actionGeometry(items[0]).right() > bar->width() - 12);
+        QVERIFY(bar->actionGeometry(items[0]).x() > bar->actionGeometry(items[1]).x());
+        QVERIFY(bar->actionGeometry(items[1]).x() > bar->actionGeometry(items[2]).x());
+        // The help window opens on the main window's left where there is room.
+        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {100, 520}), QPoint(143 - 24 - 100, 141));
+        QCOMPARE(HelpViewerPosition(Qt::LeftToRight, {460, 520}), QPoint(143 + 487 + 24, 141));
+    }
+
+    // A game on the mirrored board, by the mouse where each cell is seen and by the keys
+    // 1 to 9, which follow the reading order: 1 is the top right cell.
+    void rightToLeftGameIsPlayedToItsWinner_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("byKeys");
+        for (const char* language : {"ar", "he"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, mouse").arg(language)))
+                << language << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, keys").arg(language))) << language << true;
+        }
+    }
+    void rightToLeftGameIsPlayedToItsWinner() {
+        QFETCH(QString, language);
+        QFETCH(bool, byKeys);
+        QVERIFY(InstallTranslations(language));
+        Windows windows;
+        const GameTexts texts = TranslatedGameTexts();
+        Form1->engine().State.Mode = 1; // two persons: the test plays both
+        Form1->engine().NewGame();
+        QWidget* board = Form1->GroupBox2;
+        auto play = [&](int k) {
+            if (byKeys) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : Form1, Qt::Key(Qt::Key_0 + k));
+                return;
+            }
+            // Where the cell is seen: its column counted from the right.
+            const int row = (k - 1) / 3;
+            const int column = (k - 1) % 3;
+            const QPoint seen(board->width() - 16 - 32 * column - 17, 16 + 32 * row + 17);
+            auto* button = qobject_cast<QPushButton*>(board->childAt(seen));
+            QVERIFY2(button == Form1->SpeedButtons[static_cast<std::size_t>(k)],
+                     qPrintable(QStringLiteral("cell %1").arg(k)));
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(board, seen));
+        };
+        QString shown;
+        auto message = AnswerNextModal([&shown](QDialog* d) {
+            if (auto* panel = d->findChild<BevelPanel*>()) {
+                shown = panel->caption();
+            }
+            PressOk(d);
+        });
+        for (int k : {1, 4, 2, 5, 3}) {
+            play(k);
+        }
+        QCOMPARE(*message, static_cast<QDialog*>(Form3));
+        QCOMPARE(shown,
+                 QString::fromStdString(texts.winnerBefore + texts.player1 + texts.winnerAfter));
+        for (int k : {1, 2, 3}) {
+            QCOMPARE(Form1->ShownPicture(k), Picture::RedCross);
+        }
+        for (int k : {4, 5}) {
+            QCOMPARE(Form1->ShownPicture(k), Picture::Zero);
+        }
+        if (byKeys) {
+            // The arrows move the cursor the way they point on the mirrored board.
+            Form1->SpeedButtons[1]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form1->SpeedButtons[1], Qt::Key_Left);
+            QCOMPARE(Form1->CursorCell(), 2);
+            QTest::keyClick(Form1->SpeedButtons[2], Qt::Key_Right);
+            QCOMPARE(Form1->CursorCell(), 1);
+        }
     }
 
     // The help viewer picks the file of the language and falls back to English.
