@@ -341,8 +341,10 @@ void HelpCommand(int command, int data) {
 
 QPoint HelpViewerPosition(Qt::LayoutDirection direction, QSize viewer) {
     constexpr int MainLeft = 143, MainTop = 141, MainWidth = 487, Gap = 24;
-    if (direction == Qt::RightToLeft) {
-        return {std::max(0, MainLeft - Gap - viewer.width()), MainTop};
+    // Left of the main window where the screen has room for it, else on its right as ever.
+    if (const int left = MainLeft - Gap - viewer.width();
+        direction == Qt::RightToLeft && left >= 0) {
+        return {left, MainTop};
     }
     return {MainLeft + MainWidth + Gap, MainTop};
 }

@@ -50,8 +50,8 @@ QStringList HelpSearchPath();
 QStringList LocalisedHelpFiles(const QString& name, const QString& language);
 
 /// Where the help window of the given size opens: beside the main window at its designed
-/// place, on its right, or on its left in a program that reads right to left (never left of
-/// the screen's edge).
+/// place, on its right, or in a program that reads right to left on its left when that
+/// stays on the screen.
 QPoint HelpViewerPosition(Qt::LayoutDirection direction, QSize viewer);
 
 /// Opens the help file at the topic with the given context number.

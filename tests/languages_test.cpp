@@ -392,9 +392,12 @@ class LanguagesTest : public QObject {
         QVERIFY(bar->actionGeometry(items[0]).right() > bar->width() - 12);
         QVERIFY(bar->actionGeometry(items[0]).x() > bar->actionGeometry(items[1]).x());
         QVERIFY(bar->actionGeometry(items[1]).x() > bar->actionGeometry(items[2]).x());
-        // The help window opens on the main window's left where there is room.
+        // The help window opens on the main window's left where there is room, else on its
+        // right as in English.
         QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {100, 520}), QPoint(143 - 24 - 100, 141));
-        QCOMPARE(HelpViewerPosition(Qt::LeftToRight, {460, 520}), QPoint(143 + 487 + 24, 141));
+        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {143 - 24, 520}), QPoint(0, 141));
+        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {460, 520}), QPoint(143 + 487 + 24, 141));
+        QCOMPARE(HelpViewerPosition(Qt::LeftToRight, {100, 520}), QPoint(143 + 487 + 24, 141));
     }
 
     // A game on the mirrored board, by the mouse where each cell is seen and by the keys

@@ -110,11 +110,11 @@
     </message>
     <message>
         <source>Crosses:</source>
-        <translation>X:</translation>
+        <translation>‏X:</translation>
     </message>
     <message>
         <source>Zeroes:</source>
-        <translation>O:</translation>
+        <translation>‏O:</translation>
     </message>
     <message>
         <source>Move for:</source>
