@@ -263,7 +263,7 @@ class LanguagesTest : public QObject {
         QTest::newRow("no region file for Portugal")
             << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_PT"
             << "";
-        QTest::newRow("nothing shipped") << QStringList{"ja-JP", "ja"} << "ja_JP.UTF-8"
+        QTest::newRow("nothing shipped") << QStringList{"ko-KR", "ko"} << "ko_KR.UTF-8"
                                          << "";
         QTest::newRow("nothing at all") << QStringList{} << ""
                                         << "";
