@@ -110,10 +110,6 @@ void UseFacesForLanguage(const QString& language) {
     }
 }
 
-QString ScriptFace() {
-    return CurrentScriptFace();
-}
-
 QString ScreenFace(const char* face) {
     QString name = QString::fromLatin1(face);
     if (name == QLatin1String("MS Sans Serif") && qGuiApp != nullptr &&

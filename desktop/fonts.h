@@ -14,9 +14,6 @@ void RegisterLayoutFonts();
 /// own faces stay, and fontconfig's fallback shows what it can.
 void UseFacesForLanguage(const QString& language);
 
-/// The face standing in for the layout's faces, empty when they are used themselves.
-QString ScriptFace();
-
 /// Returns the face that stands for the named one on this screen: the bitmap-only
 /// "MS Sans Serif" gives way to the scalable "Tahoma" at a device pixel ratio above 1.
 QString ScreenFace(const char* face);
