@@ -99,7 +99,8 @@ void UseFacesForLanguage(const QString& language) {
             continue;
         }
         Upright() = true;
-        // Only installed ones: asking for a missing family makes Qt warn.
+        // Only installed ones: a missing family sends Qt through every family's aliases,
+        // which it may log as a fault of the program's.
         const QStringList installed = QFontDatabase::families();
         for (const char* face : script.faces) {
             if (installed.contains(QLatin1String(face))) {
