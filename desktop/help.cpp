@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -338,6 +339,16 @@ void HelpCommand(int command, int data) {
     }
 }
 
+QPoint HelpViewerPosition(Qt::LayoutDirection direction, QSize viewer) {
+    constexpr int MainLeft = 143, MainTop = 141, MainWidth = 487, Gap = 24;
+    // Left of the main window where the screen has room for it, else on its right as ever.
+    if (const int left = MainLeft - Gap - viewer.width();
+        direction == Qt::RightToLeft && left >= 0) {
+        return {left, MainTop};
+    }
+    return {MainLeft + MainWidth + Gap, MainTop};
+}
+
 HelpViewer& HelpViewer::Instance() {
     // Lives until the process ends. The factory comes first: the viewer's accessible
     // interface is made once and kept.
@@ -359,7 +370,7 @@ HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(460, 520);
-    move(143 + 487 + 24, 141);
+    move(HelpViewerPosition(QGuiApplication::layoutDirection(), size()));
 }
 
 bool HelpViewer::Load() {

@@ -2,8 +2,11 @@
 // needs: nothing for English or C, one embedded file and Qt's own file otherwise.
 #include "languages.h"
 
+#include "fonts.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,6 +32,14 @@ bool IsCLocale(const QString& locale) {
 
 bool IsEnglish(const QString& tag) {
     return tag == u"en" || tag.startsWith(u"en_");
+}
+
+// Set by the program, not left to Qt's guess from its own translations, which need not be
+// installed.
+void SetDirection(Qt::LayoutDirection direction) {
+    if (QGuiApplication::layoutDirection() != direction) {
+        QGuiApplication::setLayoutDirection(direction);
+    }
 }
 } // namespace
 
@@ -96,6 +107,8 @@ bool InstallTranslations(const QString& language) {
         QCoreApplication::installTranslator(&current.qt);
     }
     current.language = language;
+    SetDirection(QLocale(language).textDirection());
+    UseFacesForLanguage(language);
     return true;
 }
 
@@ -119,7 +132,11 @@ void RemoveTranslations() {
     Installed& current = Current();
     QCoreApplication::removeTranslator(&current.program);
     QCoreApplication::removeTranslator(&current.qt);
-    current.language.clear();
+    if (!current.language.isEmpty()) {
+        current.language.clear();
+        SetDirection(Qt::LeftToRight);
+        UseFacesForLanguage({});
+    }
 }
 
 } // namespace gridora

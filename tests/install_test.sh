@@ -130,7 +130,7 @@ if [ "$mode" = package ]; then
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
   [[ "$version" == *-[0-9]* ]] || fail "no Debian revision in $version"
   [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-  [ "$(field Recommends)" = "fonts-wine, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+  [ "$(field Recommends)" = "fonts-wine, qt6-wayland, fonts-noto-cjk | fonts-wqy-microhei" ] || fail "Recommends: $(field Recommends)"
   [ -n "$(field Maintainer)" ] && [ -n "$(field Homepage)" ] || fail "no Maintainer or Homepage"
   # Computed from the program's libraries, not written by hand.
   depends=$(field Depends)
@@ -245,6 +245,6 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
 play C.UTF-8 "" gridora.hlp "Gridora Help"
 play de_DE.UTF-8 "" gridora.de.hlp "Gridora-Hilfe"
 # The LANGUAGE list comes first and its first known language wins; a C locale ignores it.
-play es_ES.UTF-8 ja:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
+play es_ES.UTF-8 ko:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
 play C.UTF-8 fr gridora.hlp "Gridora Help"
 echo "installed tree and installed game OK"

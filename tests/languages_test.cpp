@@ -30,6 +30,27 @@ QString Plain(QString text) {
     return text;
 }
 
+// A control's rectangle as the design draws it: in a mirrored window, mirrored back.
+QRect Designed(const QWidget* w) {
+    QRect r = w->geometry();
+    if (w->isRightToLeft() && w->parentWidget() != nullptr) {
+        r.moveLeft(w->parentWidget()->width() - r.x() - r.width());
+    }
+    return r;
+}
+
+// The rows a widget's text inks, in its parent's coordinates; a widget without text, its own.
+std::pair<int, int> InkRows(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (label == nullptr || label->text().isEmpty()) {
+        return {w->y(), w->y() + w->height()};
+    }
+    const QFontMetrics fm(w->font());
+    const QRect ink = fm.tightBoundingRect(label->text());
+    const int baseline = w->y() + (w->height() - fm.height()) / 2 + fm.ascent();
+    return {baseline + ink.top(), baseline + ink.bottom() + 1};
+}
+
 QString Where(const QWidget* w) {
     const QString name = w->objectName().isEmpty()
                              ? w->parentWidget()->objectName() + QStringLiteral(" item")
@@ -49,14 +70,24 @@ QStringList Overflows(QWidget* window) {
         }
     };
     // A line of text laid out from top, one font height tall, whose accents rise above the
-    // font's ascent loses their tops (capital umlauts in Tahoma do).
+    // font's ascent loses their tops (capital umlauts in Tahoma do, hamzas and the taller
+    // ideographs of another face may), and one whose marks hang below the widget their feet.
     auto reportTall = [&found](const QWidget* w, const QString& text, int top) {
         const QFontMetrics fm(w->font());
-        const int inkTop = top + fm.ascent() + fm.tightBoundingRect(text).top();
+        const QRect ink = fm.tightBoundingRect(text);
+        const int inkTop = top + fm.ascent() + ink.top();
         if (inkTop < 0) {
             found << QStringLiteral("%1 \"%2\": %3 px cut off at the top")
                          .arg(Where(w), text)
                          .arg(-inkTop);
+        }
+        // The tight box may round a pixel outward at the foot, where the design's own
+        // descenders end on the last row.
+        const int inkBottom = top + fm.ascent() + ink.bottom();
+        if (inkBottom > w->height()) {
+            found << QStringLiteral("%1 \"%2\": %3 px cut off at the bottom")
+                         .arg(Where(w), text)
+                         .arg(inkBottom - w->height());
         }
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -68,18 +99,24 @@ QStringList Overflows(QWidget* window) {
             report(label, label->text(), fm.horizontalAdvance(label->text()), label->width());
             reportTall(label, label->text(), (label->height() - fm.height()) / 2);
             // A label that sizes itself must still end inside its frame and before the
-            // control beside it.
+            // control beside it (after it in the reading order: measured as designed, left
+            // to right, in a mirrored window too), whose text shares its rows.
             const QWidget* parent = label->parentWidget();
-            int room = parent->contentsRect().right() + 1 - label->x();
+            const QRect contents = parent->contentsRect();
+            const int contentsEnd =
+                parent->isRightToLeft() ? parent->width() - contents.left() : contents.right() + 1;
+            const QRect at = Designed(label);
+            int room = contentsEnd - at.x();
             if (qobject_cast<const QGroupBox*>(parent) != nullptr) {
                 room -= 2; // the frame's own line
             }
+            const auto [top, bottom] = InkRows(label);
             for (const QWidget* other :
                  parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (other != label && other->isVisibleTo(window) && other->x() > label->x() &&
-                    other->y() < label->y() + label->height() &&
-                    label->y() < other->y() + other->height()) {
-                    room = std::min(room, other->x() - label->x());
+                const auto [otherTop, otherBottom] = InkRows(other);
+                if (other != label && other->isVisibleTo(window) && Designed(other).x() > at.x() &&
+                    otherTop < bottom && top < otherBottom) {
+                    room = std::min(room, Designed(other).x() - at.x());
                 }
             }
             if (label->font().italic()) {
@@ -150,6 +187,40 @@ QStringList MenuOverflows(QMainWindow* window) {
     }
     return found;
 }
+
+struct Placed {
+    QString where;
+    QRect rect;
+    int parentWidth;
+    bool sizedByFont; // a label's size and the menu bar's height follow the face
+};
+
+/// Where every visible control of every window is, in the order the windows make them.
+std::vector<Placed> Places() {
+    Windows windows;
+    std::vector<Placed> places;
+    for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5}) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            qWarning("%s was not shown", qPrintable(window->objectName()));
+        }
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window)) {
+                continue;
+            }
+            QRect rect = w->geometry();
+            if (w == Form1->centralWidget()) {
+                rect.translate(0, -Form1->menuBar()->height()); // it starts below the bar
+            }
+            places.push_back({Where(w), rect, w->parentWidget()->width(),
+                              qobject_cast<const QLabel*>(w) != nullptr || w == Form1->menuBar()});
+        }
+        if (window != Form1) {
+            window->hide();
+        }
+    }
+    return places;
+}
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -159,7 +230,7 @@ class LanguagesTest : public QObject {
     void initTestCase() {
         QApplication::setStyle(QStringLiteral("Windows"));
         RegisterLayoutFonts();
-        QVERIFY2(AvailableLanguages().size() >= 10, qPrintable(AvailableLanguages().join(u' ')));
+        QVERIFY2(AvailableLanguages().size() >= 14, qPrintable(AvailableLanguages().join(u' ')));
     }
     void cleanup() { RemoveTranslations(); }
 
@@ -195,7 +266,7 @@ class LanguagesTest : public QObject {
         QTest::newRow("no region file for Portugal")
             << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_PT"
             << "";
-        QTest::newRow("nothing shipped") << QStringList{"ja-JP", "ja"} << "ja_JP.UTF-8"
+        QTest::newRow("nothing shipped") << QStringList{"ko-KR", "ko"} << "ko_KR.UTF-8"
                                          << "";
         QTest::newRow("nothing at all") << QStringList{} << ""
                                         << "";
@@ -316,6 +387,124 @@ class LanguagesTest : public QObject {
         }
         check(QStringLiteral("Help menu"), helpMenu);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // Every control of every window stands where the English one does, mirrored inside its
+    // parent; a label sized to its text keeps its designed edge, now its right one.
+    void rightToLeftWindowsAreMirrored_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Arabic") << "ar";
+        QTest::newRow("Hebrew") << "he";
+    }
+    void rightToLeftWindowsAreMirrored() {
+        QFETCH(QString, language);
+        const std::vector<Placed> english = Places();
+        QVERIFY(InstallTranslations(language));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        const std::vector<Placed> mirrored = Places();
+        QCOMPARE(mirrored.size(), english.size());
+        QStringList wrong;
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const Placed& en = english[i];
+            const Placed& rtl = mirrored[i];
+            QCOMPARE(rtl.where, en.where);
+            QCOMPARE(rtl.parentWidth, en.parentWidth);
+            const QSize size = en.sizedByFont ? rtl.rect.size() : en.rect.size();
+            const QRect want(QPoint(en.parentWidth - en.rect.x() - size.width(), en.rect.y()),
+                             size);
+            if (rtl.rect != want) {
+                wrong << QStringLiteral("%1 at %2,%3 %4x%5, the mirror is %6,%7 %8x%9")
+                             .arg(rtl.where)
+                             .arg(rtl.rect.x())
+                             .arg(rtl.rect.y())
+                             .arg(rtl.rect.width())
+                             .arg(rtl.rect.height())
+                             .arg(want.x())
+                             .arg(want.y())
+                             .arg(want.width())
+                             .arg(want.height());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+
+        // The menu bar reads from the right: its first item ends at the bar's right edge.
+        Windows windows;
+        QMenuBar* bar = Form1->menuBar();
+        const QList<QAction*> items = bar->actions();
+        QVERIFY(items.size() == 3);
+        QVERIFY(bar->actionGeometry(items[0]).right() > bar->width() - 12);
+        QVERIFY(bar->actionGeometry(items[0]).x() > bar->actionGeometry(items[1]).x());
+        QVERIFY(bar->actionGeometry(items[1]).x() > bar->actionGeometry(items[2]).x());
+        // The help window opens on the main window's left where there is room, else on its
+        // right as in English.
+        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {100, 520}), QPoint(143 - 24 - 100, 141));
+        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {143 - 24, 520}), QPoint(0, 141));
+        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {460, 520}), QPoint(143 + 487 + 24, 141));
+        QCOMPARE(HelpViewerPosition(Qt::LeftToRight, {100, 520}), QPoint(143 + 487 + 24, 141));
+    }
+
+    // A game on the mirrored board, by the mouse where each cell is seen and by the keys
+    // 1 to 9, which follow the reading order: 1 is the top right cell.
+    void rightToLeftGameIsPlayedToItsWinner_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("byKeys");
+        for (const char* language : {"ar", "he"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, mouse").arg(language)))
+                << language << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, keys").arg(language))) << language << true;
+        }
+    }
+    void rightToLeftGameIsPlayedToItsWinner() {
+        QFETCH(QString, language);
+        QFETCH(bool, byKeys);
+        QVERIFY(InstallTranslations(language));
+        Windows windows;
+        const GameTexts texts = TranslatedGameTexts();
+        Form1->engine().State.Mode = 1; // two persons: the test plays both
+        Form1->engine().NewGame();
+        QWidget* board = Form1->GroupBox2;
+        auto play = [&](int k) {
+            if (byKeys) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : Form1, Qt::Key(Qt::Key_0 + k));
+                return;
+            }
+            // Where the cell is seen: its column counted from the right.
+            const int row = (k - 1) / 3;
+            const int column = (k - 1) % 3;
+            const QPoint seen(board->width() - 16 - 32 * column - 17, 16 + 32 * row + 17);
+            auto* button = qobject_cast<QPushButton*>(board->childAt(seen));
+            QVERIFY2(button == Form1->SpeedButtons[static_cast<std::size_t>(k)],
+                     qPrintable(QStringLiteral("cell %1").arg(k)));
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFrom(board, seen));
+        };
+        QString shown;
+        auto message = AnswerNextModal([&shown](QDialog* d) {
+            if (auto* panel = d->findChild<BevelPanel*>()) {
+                shown = panel->caption();
+            }
+            PressOk(d);
+        });
+        for (int k : {1, 4, 2, 5, 3}) {
+            play(k);
+        }
+        QCOMPARE(*message, static_cast<QDialog*>(Form3));
+        QCOMPARE(shown,
+                 QString::fromStdString(texts.winnerBefore + texts.player1 + texts.winnerAfter));
+        for (int k : {1, 2, 3}) {
+            QCOMPARE(Form1->ShownPicture(k), Picture::RedCross);
+        }
+        for (int k : {4, 5}) {
+            QCOMPARE(Form1->ShownPicture(k), Picture::Zero);
+        }
+        if (byKeys) {
+            // The arrows move the cursor the way they point on the mirrored board.
+            Form1->SpeedButtons[1]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form1->SpeedButtons[1], Qt::Key_Left);
+            QCOMPARE(Form1->CursorCell(), 2);
+            QTest::keyClick(Form1->SpeedButtons[2], Qt::Key_Right);
+            QCOMPARE(Form1->CursorCell(), 1);
+        }
     }
 
     // The help viewer picks the file of the language and falls back to English.

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-wine fonts-dejavu-core
+  # The faces the Japanese and Chinese texts take, which the languages test measures.
+  fonts-noto-cjk
   desktop-file-utils appstream
   valgrind hyperfine
   libx11-dev libxtst-dev libxdamage-dev

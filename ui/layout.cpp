@@ -1,10 +1,21 @@
 #include "layout.h"
 
 #include <QLabel>
+#include <QVariant>
 
 namespace gridora {
 
+namespace {
+// Where a self-sizing label of a mirrored window ends: its designed left edge, mirrored.
+constexpr char MirroredRight[] = "gridoraMirroredRight";
+
+int MirroredLeft(const QWidget& control, int left, int width) {
+    return control.parentWidget()->width() - left - width;
+}
+} // namespace
+
 void ApplyLayout(QWidget& window, std::span<const ControlPlace> places) {
+    const bool mirrored = window.isRightToLeft();
     for (const ControlPlace& p : places) {
         auto* w = window.findChild<QWidget*>(QString::fromLatin1(p.name));
         Q_ASSERT_X(w, "ApplyLayout", p.name);
@@ -17,6 +28,36 @@ void ApplyLayout(QWidget& window, std::span<const ControlPlace> places) {
         } else {
             w->setGeometry(p.left, p.top, p.width, p.height);
         }
+    }
+    if (!mirrored) {
+        return;
+    }
+    // Once every parent has its size.
+    for (const ControlPlace& p : places) {
+        auto* w = window.findChild<QWidget*>(QString::fromLatin1(p.name));
+        if (w == nullptr) {
+            continue;
+        }
+        if (p.width == 0) {
+            w->setProperty(MirroredRight, w->parentWidget()->width() - p.left);
+            FitToText(*w);
+        } else {
+            w->move(MirroredLeft(*w, p.left, p.width), p.top);
+        }
+    }
+}
+
+void PlaceControl(QWidget& control, const QRect& designed) {
+    const int left = control.isRightToLeft()
+                         ? MirroredLeft(control, designed.left(), designed.width())
+                         : designed.left();
+    control.setGeometry(left, designed.top(), designed.width(), designed.height());
+}
+
+void FitToText(QWidget& label) {
+    label.adjustSize();
+    if (const QVariant right = label.property(MirroredRight); right.isValid()) {
+        label.move(right.toInt() - label.width(), label.y());
     }
 }
 

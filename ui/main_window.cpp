@@ -150,8 +150,6 @@ void TForm1::BuildControls() {
         button->installEventFilter(this);
         button->setAutoDefault(false);
         button->setIconSize(QSize(25, 25));
-        button->setGeometry(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
-                            BoardButtonSize, BoardButtonSize);
         button->setAccessibleName(QCoreApplication::translate("TForm1", "Row %1, column %2")
                                       .arg((k - 1) / 3 + 1)
                                       .arg((k - 1) % 3 + 1));
@@ -193,6 +191,13 @@ void TForm1::BuildControls() {
     Panel1->setLineWidth(1);
 
     ApplyLayout(*this, Layout);
+    // Inside the board box, now that it has its size; mirrored with it, so cell 1 starts the
+    // reading order in either direction.
+    for (int k = 1; k <= 9; ++k) {
+        PlaceControl(*SpeedButtons[static_cast<std::size_t>(k)],
+                     QRect(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
+                           BoardButtonSize, BoardButtonSize));
+    }
 }
 
 void TForm1::BuildMenu() {
@@ -261,6 +266,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+        // On the mirrored board of a right-to-left window, left is towards the row's end.
+        MoveCursor(Neighbour(cursor_, isRightToLeft() == (key->key() == Qt::Key_Left)
+                                          ? Qt::Key_Right
+                                          : Qt::Key_Left));
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         MoveCursor(Neighbour(cursor_, key->key()));
@@ -344,7 +354,7 @@ void TForm1::ShowInfo() {
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
         label->setText(OneLine(QString::fromStdString(*values[i])));
-        label->adjustSize();
+        FitToText(*label);
     }
 }
 
