@@ -8,6 +8,7 @@
 #include "gridora_config.h"
 #include "help.h"
 #include "layout.h"
+#include "name_text.h"
 #include "pictures.h"
 #include "result_messages.h"
 #include "settings_dialog.h"
@@ -129,7 +130,9 @@ void TForm1::BuildControls() {
         QString::fromStdString(texts.computer), QString::fromStdString(texts.player1),
         QString::fromStdString(texts.levels[1])};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
-        auto* label = new QLabel(captions[i], GroupBox1);
+        // The three names as names; the captions and the level as plain labels.
+        auto* label = i >= 4 && i <= 6 ? new NameLabel(captions[i], GroupBox1)
+                                       : new QLabel(captions[i], GroupBox1);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(LayoutFont("Tahoma", 13, true, true));
         label->setTextFormat(Qt::PlainText);
@@ -343,8 +346,14 @@ void TForm1::ShowInfo() {
     const std::string* values[] = {&info.crosses, &info.zeroes, &info.moveFor, &info.level};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
-        label->setText(OneLine(QString::fromStdString(*values[i])));
-        label->adjustSize();
+        const QString text = OneLine(QString::fromStdString(*values[i]));
+        if (auto* name = dynamic_cast<NameLabel*>(label)) {
+            // Up to the box's frame line.
+            name->setName(text, GroupBox1->contentsRect().right() + 1 - 2 - label->x());
+        } else {
+            label->setText(text);
+            label->adjustSize();
+        }
     }
 }
 
