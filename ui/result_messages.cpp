@@ -63,6 +63,10 @@ QString BevelPanel::Drawn(qsizetype kept) const {
         while (!name.isEmpty() && name.back().isSpace()) {
             name.chop(1);
         }
+        // A cut Arabic word keeps the form it has inside the word, as elided text does.
+        if (!name.isEmpty() && name.back().joiningType() == QChar::Joining_Dual) {
+            name += QChar(0x200D);
+        }
         name += QChar(0x2026);
     }
     return caption_.left(nameFrom_) + IsolatedName(name) + caption_.mid(nameFrom_ + nameLength_);
