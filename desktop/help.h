@@ -72,6 +72,8 @@ class HelpViewer : public QWidget {
   private:
     HelpViewer();
     bool Load();
+    /// Puts the window beside the main window, inside the available area of its screen.
+    void PlaceBesideMainWindow();
 
     QTextBrowser* browser_;
     QString loadedPath_;
