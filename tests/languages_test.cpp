@@ -189,9 +189,18 @@ class LanguagesTest : public QObject {
                                << "";
         QTest::newRow("region-specific file") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR"
                                               << "pt_BR";
-        QTest::newRow("no region file for Portugal")
+        QTest::newRow("Portugal gets the one Portuguese shipped, Brazil's")
             << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_PT"
+            << "pt_BR";
+        QTest::newRow("Portuguese before French, still Brazil's")
+            << QStringList{"pt-PT", "pt-Latn-PT", "fr-FR", "fr"} << "pt_PT.UTF-8"
+            << "pt_BR";
+        QTest::newRow("Taiwan: simplified characters are not its script")
+            << QStringList{"zh-TW", "zh-Hant-TW", "zh-Hant"} << "zh_TW.UTF-8"
             << "";
+        QTest::newRow("Singapore writes simplified characters")
+            << QStringList{"zh-SG", "zh-Hans-SG", "zh-Hans"} << "zh_SG.UTF-8"
+            << "zh_CN";
         QTest::newRow("nothing shipped") << QStringList{"ja-JP", "ja"} << "ja_JP.UTF-8"
                                          << "";
         QTest::newRow("nothing at all") << QStringList{} << ""
@@ -201,7 +210,7 @@ class LanguagesTest : public QObject {
         QFETCH(QStringList, preferred);
         QFETCH(QString, messages);
         QFETCH(QString, want);
-        QCOMPARE(ChooseLanguage(preferred, messages, {"de", "fr", "pt_BR"}), want);
+        QCOMPARE(ChooseLanguage(preferred, messages, {"de", "fr", "pt_BR", "zh_CN"}), want);
     }
 
     void helpFileFollowsTheLanguage_data() {
