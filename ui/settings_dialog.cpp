@@ -18,8 +18,10 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace gridora {
 
@@ -52,6 +54,48 @@ constexpr int ItemHeight = 17;
 
 QString ComputerName() {
     return QString::fromStdString(TranslatedGameTexts().computer);
+}
+
+// The width a label or radio button needs for its text.
+int TextWidth(const QWidget& control) {
+    const QFontMetrics fm(control.font());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&control)) {
+        QStyleOptionButton opt;
+        opt.initFrom(radio);
+        opt.text = radio->text();
+        const QRect contents =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+        QString plain = radio->text();
+        plain.remove(u'&');
+        return radio->width() - contents.width() + fm.horizontalAdvance(plain);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return fm.horizontalAdvance(label->text());
+    }
+    return control.width();
+}
+
+// Widens a control whose text is wider than it, no further than right.
+void WidenToText(QWidget& control, int right) {
+    const int need = TextWidth(control);
+    if (need > control.width()) {
+        control.resize(std::min(need, right + 1 - control.x()), control.height());
+    }
+}
+
+// Two radio items side by side: the first widens into the gap, and pushes the second to the
+// right when it needs more, as far as the second's own text allows.
+void SharePair(QWidget& first, QWidget& second, int right) {
+    constexpr int Gap = 8;
+    const int wanted = first.x() + TextWidth(first) + Gap;
+    if (wanted > second.x()) {
+        const int x =
+            std::clamp(wanted, second.x(), std::max(second.x(), right + 1 - TextWidth(second)));
+        second.setGeometry(x, second.y(), std::max(TextWidth(second), right + 1 - x),
+                           second.height());
+    }
+    WidenToText(first, second.x() - 4);
+    WidenToText(second, right);
 }
 
 // Tab into a group of radio buttons lands on its checked one, as arrows move the check; the
@@ -199,6 +243,13 @@ TForm4::TForm4(QWidget* parent)
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
 
     ApplyLayout(*this, Layout);
+    // A translation longer than its control takes the room up to the control beside it or
+    // the frame round it, and a pair of radio items shares its frame's width; the English
+    // texts fit as designed.
+    WidenToText(*Label1, Edit1->x() - 4);
+    WidenToText(*Label2, Edit2->x() - 4);
+    SharePair(*RadioButton8, *RadioButton9, RadioGroup3->geometry().right() - 3);
+    SharePair(*RadioButton1, *RadioButton2, RadioGroup1->geometry().right() - 3);
 }
 
 void TForm4::showEvent(QShowEvent* e) {
