@@ -75,7 +75,7 @@ QString ChooseLanguage(const QStringList& preferred, const QString& messagesLoca
                 break;
             }
         }
-        if (const QString variant = OnlyVariant(tag, available); !variant.isEmpty()) {
+        if (QString variant = OnlyVariant(tag, available); !variant.isEmpty()) {
             return variant;
         }
     }

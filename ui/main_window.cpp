@@ -347,9 +347,10 @@ void TForm1::ShowInfo() {
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
         const QString text = OneLine(QString::fromStdString(*values[i]));
-        if (auto* name = dynamic_cast<NameLabel*>(label)) {
-            // Up to the box's frame line.
-            name->setName(text, GroupBox1->contentsRect().right() + 1 - 2 - label->x());
+        if (i < 3) {
+            // The three names, up to the box's frame line.
+            static_cast<NameLabel*>(label)->setName(text, GroupBox1->contentsRect().right() + 1 -
+                                                              2 - label->x());
         } else {
             label->setText(text);
             label->adjustSize();
