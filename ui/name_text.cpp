@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace gridora {
 
@@ -16,12 +17,10 @@ NameLabel::NameLabel(const QString& name, QWidget* parent)
 }
 
 void NameLabel::setName(const QString& name, int room) {
+    room_ = room;
     setText(name);
+    const bool cut = QLabel::sizeHint().width() > room;
     adjustSize();
-    const bool cut = width() > room;
-    if (cut) {
-        resize(room, height());
-    }
     drawn_ = IsolatedName(cut ? fontMetrics().elidedText(name, Qt::ElideRight, room) : name);
     setToolTip(cut ? name : QString());
     update();
@@ -29,6 +28,11 @@ void NameLabel::setName(const QString& name, int room) {
 
 QString NameLabel::drawnText() const {
     return drawn_;
+}
+
+QSize NameLabel::sizeHint() const {
+    const QSize whole = QLabel::sizeHint();
+    return {std::min(whole.width(), room_), whole.height()};
 }
 
 // As QLabel draws plain text, but in the window's direction rather than the name's: the

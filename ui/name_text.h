@@ -21,12 +21,15 @@ class NameLabel : public QLabel {
     void setName(const QString& name, int room);
     /// What the label draws, isolated (and elided when too wide).
     QString drawnText() const;
+    /// The name's size, no wider than its room.
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
     QString drawn_;
+    int room_ = QWIDGETSIZE_MAX;
 };
 
 } // namespace gridora
