@@ -18,11 +18,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <cerrno>
-#include <cstring>
-#include <grp.h>
+#include <array>
+#include <linux/capability.h>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(gridora::HelpFileProblem)
@@ -66,20 +66,35 @@ const QString Combining = QString::fromUtf8("Z\u0351\u0358\u0310a\u0300\u0301\u0
                                             "\u0304l\u20DD\u0489g\u0336o\u0337\u0338");
 const QString Astral = QString::fromUtf8("\U0001F600 \U0001D11E \U00020B9F \U0010FFFD");
 
-// Reads a help file in a child process running as user nobody; true when the read fails as
-// expected.
-bool ReadsAsNobody(const QString& path, HelpFileProblem problem, int error) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        const HelpFileRead read = ReadHelpFile(path);
-        ::_exit(dropped && read.problem == problem && read.error == error ? 0 : 1);
+// Root reads a file of mode 000 through its capabilities to pass over file permissions; this
+// puts them down in the calling thread, the one the viewer reads in, so that root meets the
+// permissions as anyone does. Anyone else holds no such capabilities.
+class FilePermissionsBindRoot {
+  public:
+    FilePermissionsBindRoot() {
+        if (::syscall(SYS_capget, &header_, saved_.data()) != 0) {
+            return;
+        }
+        auto lowered = saved_;
+        for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        }
+        held_ = ::syscall(SYS_capset, &header_, lowered.data()) == 0;
     }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
+    ~FilePermissionsBindRoot() {
+        if (held_) {
+            ::syscall(SYS_capset, &header_, saved_.data());
+        }
+    }
+    FilePermissionsBindRoot(const FilePermissionsBindRoot&) = delete;
+    FilePermissionsBindRoot& operator=(const FilePermissionsBindRoot&) = delete;
+    bool InForce() const { return held_; }
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> saved_{};
+    bool held_ = false;
+};
 
 } // namespace
 
@@ -520,13 +535,11 @@ class BadInputTest : public QObject {
         } else if (kind == "directory") {
             QVERIFY(QDir().mkdir(path));
         }
+        std::optional<FilePermissionsBindRoot> bound;
         if (kind == "unreadable") {
             QCOMPARE(::chmod(file.constData(), 0), 0);
-            if (::geteuid() == 0) {
-                // Root reads a file of mode 000, so the read is tried as nobody.
-                QVERIFY(ReadsAsNobody(path, HelpFileProblem::Unreadable, EACCES));
-                QSKIP("root reads a file of mode 000; the read was checked as user nobody");
-            }
+            bound.emplace();
+            QVERIFY2(bound->InForce(), "the file permissions cannot be made to bind root");
         }
         SetHelpFile(name);
         const auto restore = qScopeGuard([] { SetHelpFile(QStringLiteral("gridora.hlp")); });
@@ -612,7 +625,8 @@ class BadInputTest : public QObject {
     }
 
     // Without a program to open links the desktop hand-over fails quietly. (The offscreen
-    // platform has no opener of its own; e2e_x11_test.sh has the X11 one search an empty PATH.)
+    // platform has no opener of its own; e2e_x11_test.sh gives the X11 one an opener that finds
+    // no program for the link.)
     void NoLinkOpenerLeavesTheGameRunning() {
         Windows w;
         SetDesktopOpener({});

@@ -556,9 +556,8 @@ class DialogsTest : public QObject {
         QFETCH(QStringList, only);
         QFETCH(QStringList, skip);
         const QStringList families = QFontDatabase::families();
-        if (!families.contains("Tahoma") || !families.contains("MS Sans Serif")) {
-            QSKIP("the layout's faces (Debian's fonts-wine) are not installed");
-        }
+        QVERIFY2(families.contains("Tahoma") && families.contains("MS Sans Serif"),
+                 "the layout's faces are missing: tools/setup.sh installs them (fonts-wine)");
         QStringList misfits;
         auto answered = Answer([&](QDialog* d) {
             misfits = Misfits(d, only, skip);

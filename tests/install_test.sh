@@ -103,11 +103,19 @@ if [ "$mode" = lintian ]; then
   deb=$(deb_of "$3")
   [ -f "$deb" ] || fail "no $deb"
   command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
-  lintian --info --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+  # Judged from the tags, not the status: with --show-overrides lintian fails on the overridden
+  # tags too. Any status but 0 is a lintian that did not get through the package, and the
+  # override it must show is the sign that it looked at this package at all.
+  status=0
+  lintian --info --pedantic --fail-on none --show-overrides "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
   cat "$work/lintian.log"
+  [ "$status" = 0 ] || fail "lintian did not run through (status $status)"
   if grep -qE "^[EW]: " "$work/lintian.log"; then
     fail "lintian reports errors or warnings"
   fi
+  grep -q "^O: gridora: initial-upload-closes-no-bugs" "$work/lintian.log" ||
+    fail "lintian did not show the package's override, so it did not check the package"
   echo "lintian: no error, no warning"
   exit 0
 fi

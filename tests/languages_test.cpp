@@ -6,10 +6,13 @@
 #include "gui_support.h"
 #include "languages.h"
 
+#include <QAction>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -156,7 +159,7 @@ class LanguagesTest : public QObject {
     void initTestCase() {
         QApplication::setStyle(QStringLiteral("Windows"));
         RegisterLayoutFonts();
-        QVERIFY2(AvailableLanguages().size() >= 5, qPrintable(AvailableLanguages().join(u' ')));
+        QVERIFY2(AvailableLanguages().size() >= 10, qPrintable(AvailableLanguages().join(u' ')));
     }
     void cleanup() { RemoveTranslations(); }
 
@@ -171,7 +174,7 @@ class LanguagesTest : public QObject {
             << QStringList{"de-AT", "de-Latn-AT"} << "de_AT.UTF-8"
             << "de";
         QTest::newRow("LANGUAGE list: first shipped one wins")
-            << QStringList{"nl", "nl-Latn-NL", "fr", "fr-FR"} << "nl_NL.UTF-8"
+            << QStringList{"sv", "sv-Latn-SE", "fr", "fr-FR"} << "sv_SE.UTF-8"
             << "fr";
         QTest::newRow("English before German stays English")
             << QStringList{"en", "en-US", "de", "de-DE"} << "en_US.UTF-8"
@@ -281,6 +284,46 @@ class LanguagesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(Form4));
         found += Overflows(Form4);
         Form4->BitBtn2->click();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // Alt and a letter reach one thing in a window: the menu bar's titles and the buttons
+    // share the main window's letters, and the Help menu's items are a scope of their own.
+    // The Help button keeps its underlined letter as designed, but its key is F1 and the
+    // letter opens the Help menu, so it takes no part.
+    void mnemonicsDoNotClash_data() { everyTextFitsItsControl_data(); }
+    void mnemonicsDoNotClash() {
+        QFETCH(QString, language);
+        InstallTranslations(language);
+        Windows windows;
+        QCOMPARE(Form1->BitBtn1->shortcut(), QKeySequence(Qt::Key_F1));
+        QStringList found;
+        auto check = [&found](const QString& where, const QStringList& texts) {
+            QMap<QKeySequence, QString> seen;
+            for (const QString& text : texts) {
+                const QKeySequence key = QKeySequence::mnemonic(text);
+                if (key.isEmpty()) {
+                    found << QStringLiteral("%1 \"%2\": no mnemonic").arg(where, text);
+                } else if (seen.contains(key)) {
+                    found << QStringLiteral("%1 \"%2\" and \"%3\": both %4")
+                                 .arg(where, seen[key], text, key.toString());
+                } else {
+                    seen.insert(key, text);
+                }
+            }
+        };
+        QStringList mainWindow{Form1->BitBtn2->text(), Form1->BitBtn3->text()};
+        for (QAction* action : Form1->menuBar()->actions()) {
+            mainWindow << action->text();
+        }
+        check(QStringLiteral("main window"), mainWindow);
+        QStringList helpMenu;
+        for (QAction* action : Form1->Help1->actions()) {
+            if (!action->isSeparator()) {
+                helpMenu << action->text();
+            }
+        }
+        check(QStringLiteral("Help menu"), helpMenu);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
