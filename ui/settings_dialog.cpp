@@ -21,7 +21,6 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace gridora {
 
