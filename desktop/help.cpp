@@ -2,16 +2,20 @@
 #include "help.h"
 
 #include "gridora_config.h"
+#include "help_place.h"
 #include "languages.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QMainWindow>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
@@ -339,16 +343,6 @@ void HelpCommand(int command, int data) {
     }
 }
 
-QPoint HelpViewerPosition(Qt::LayoutDirection direction, QSize viewer) {
-    constexpr int MainLeft = 143, MainTop = 141, MainWidth = 487, Gap = 24;
-    // Left of the main window where the screen has room for it, else on its right as ever.
-    if (const int left = MainLeft - Gap - viewer.width();
-        direction == Qt::RightToLeft && left >= 0) {
-        return {left, MainTop};
-    }
-    return {MainLeft + MainWidth + Gap, MainTop};
-}
-
 HelpViewer& HelpViewer::Instance() {
     // Lives until the process ends. The factory comes first: the viewer's accessible
     // interface is made once and kept.
@@ -370,7 +364,40 @@ HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(460, 520);
-    move(HelpViewerPosition(QGuiApplication::layoutDirection(), size()));
+}
+
+void HelpViewer::PlaceBesideMainWindow() {
+    // The window the help was asked from, or the dialog's owner when a dialog asked.
+    QWidget* main = QApplication::activeWindow();
+    while (main != nullptr && main->parentWidget() != nullptr) {
+        main = main->parentWidget()->window();
+    }
+    if (main == nullptr || main == this) {
+        main = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(top) != nullptr && top->isVisible()) {
+                main = top;
+                break;
+            }
+        }
+    }
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Before it is first shown the window has no frame yet: the main window's tells its size.
+    const QSize margins = main != nullptr ? main->frameGeometry().size() - main->size()
+                                          : frameGeometry().size() - size();
+    // Without a main window, where the window stands, kept on the screen.
+    const QRect mainFrame =
+        main != nullptr ? main->frameGeometry() : QRect(pos() - QPoint(HelpGap, 0), QSize(0, 0));
+    // A program that reads right to left opens its help on the main window's left.
+    const HelpSide side = QGuiApplication::layoutDirection() == Qt::RightToLeft ? HelpSide::Left
+                                                                                 : HelpSide::Right;
+    const QRect place =
+        HelpWindowPlace(mainFrame, size() + margins, screen->availableGeometry(), side);
+    move(place.topLeft());
+    resize(place.size() - margins);
 }
 
 bool HelpViewer::Load() {
@@ -429,6 +456,9 @@ bool HelpViewer::Load() {
 void HelpViewer::ShowTopic(int context) {
     // Titled again each time: tests change the language while the viewer lives on.
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
+    if (!isVisible()) {
+        PlaceBesideMainWindow();
+    }
     // Shown first, so the document is laid out before it is scrolled.
     show();
     raise();

@@ -49,11 +49,6 @@ QStringList HelpSearchPath();
 /// before the extension ("gridora.pt_BR.hlp", "gridora.pt.hlp"), then name itself.
 QStringList LocalisedHelpFiles(const QString& name, const QString& language);
 
-/// Where the help window of the given size opens: beside the main window at its designed
-/// place, on its right, or in a program that reads right to left on its left when that
-/// stays on the screen.
-QPoint HelpViewerPosition(Qt::LayoutDirection direction, QSize viewer);
-
 /// Opens the help file at the topic with the given context number.
 void HelpContext(int context);
 /// Carries out a help command; HELP_CONTENTS opens the contents and takes no data.
@@ -77,6 +72,8 @@ class HelpViewer : public QWidget {
   private:
     HelpViewer();
     bool Load();
+    /// Puts the window beside the main window, inside the available area of its screen.
+    void PlaceBesideMainWindow();
 
     QTextBrowser* browser_;
     QString loadedPath_;

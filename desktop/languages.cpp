@@ -41,6 +41,25 @@ void SetDirection(Qt::LayoutDirection direction) {
         QGuiApplication::setLayoutDirection(direction);
     }
 }
+
+// The one regional variant of tag's language that is shipped, when only one is and it is
+// written in the same script (pt_BR serves pt_PT; zh_CN does not serve zh_TW).
+QString OnlyVariant(const QString& tag, const QStringList& available) {
+    const QString language = tag.section(u'_', 0, 0);
+    QString found;
+    for (const QString& a : available) {
+        if (a.section(u'_', 0, 0) == language && a.contains(u'_')) {
+            if (!found.isEmpty()) {
+                return {};
+            }
+            found = a;
+        }
+    }
+    if (found.isEmpty() || QLocale(tag).script() != QLocale(found).script()) {
+        return {};
+    }
+    return found;
+}
 } // namespace
 
 QString ChooseLanguage(const QStringList& preferred, const QString& messagesLocale,
@@ -66,6 +85,9 @@ QString ChooseLanguage(const QStringList& preferred, const QString& messagesLoca
             if (!candidate.contains(u'_')) {
                 break;
             }
+        }
+        if (QString variant = OnlyVariant(tag, available); !variant.isEmpty()) {
+            return variant;
         }
     }
     return {};

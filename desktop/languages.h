@@ -12,9 +12,10 @@ inline constexpr char TranslationsBase[] = ":/i18n/gridora_";
 
 /// Picks the language to load from the user's preferred languages (as QLocale's
 /// uiLanguages gives them, e.g. "de-AT", "pt-BR", "C"), trying each tag and then its
-/// language alone against the available ones. Returns an empty string for English, for
-/// the C locale and when nothing matches: the texts then stay as written. As with gettext,
-/// a C or POSIX messages locale overrides the preference list.
+/// language alone against the available ones, then the language's one shipped regional
+/// variant (pt_BR for pt_PT) when it writes the same script. Returns an empty string for
+/// English, for the C locale and when nothing matches: the texts then stay as written. As
+/// with gettext, a C or POSIX messages locale overrides the preference list.
 QString ChooseLanguage(const QStringList& preferred, const QString& messagesLocale,
                        const QStringList& available);
 

@@ -130,7 +130,7 @@ if [ "$mode" = package ]; then
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
   [[ "$version" == *-[0-9]* ]] || fail "no Debian revision in $version"
   [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-  [ "$(field Recommends)" = "fonts-wine, qt6-wayland, fonts-noto-cjk | fonts-wqy-microhei" ] || fail "Recommends: $(field Recommends)"
+  [ "$(field Recommends)" = "fonts-wine, qt6-wayland, qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei" ] || fail "Recommends: $(field Recommends)"
   [ -n "$(field Maintainer)" ] && [ -n "$(field Homepage)" ] || fail "no Maintainer or Homepage"
   # Computed from the program's libraries, not written by hand.
   depends=$(field Depends)
@@ -230,6 +230,12 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
   grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
   wait_for shown "$4" || fail "the help window '$4' did not appear"
+  # Inside the 1024x768 screen, beside the main window it has no room to stand beside.
+  local help
+  help=$(xdotool search --onlyvisible --name "^$4\$" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$help")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "the help window at $X,$Y, $WIDTH x $HEIGHT, is not inside the 1024x768 screen"
 
   # With no window manager nobody asks the window to close (xdotool windowclose destroys it
   # behind Qt's back and the program runs on), so the Close button closes it; the open help
@@ -247,4 +253,6 @@ play de_DE.UTF-8 "" gridora.de.hlp "Gridora-Hilfe"
 # The LANGUAGE list comes first and its first known language wins; a C locale ignores it.
 play es_ES.UTF-8 ko:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
 play C.UTF-8 fr gridora.hlp "Gridora Help"
+# Portuguese is shipped as Brazil's only, and serves Portugal too.
+play pt_PT.UTF-8 "" gridora.pt_BR.hlp "Ajuda do Gridora"
 echo "installed tree and installed game OK"

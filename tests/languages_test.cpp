@@ -3,6 +3,7 @@
 // layout does not grow.
 #include "fonts.h"
 #include "game_texts.h"
+#include "help_place.h"
 #include "gui_support.h"
 #include "languages.h"
 
@@ -263,9 +264,18 @@ class LanguagesTest : public QObject {
                                << "";
         QTest::newRow("region-specific file") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR"
                                               << "pt_BR";
-        QTest::newRow("no region file for Portugal")
+        QTest::newRow("Portugal gets the one Portuguese shipped, Brazil's")
             << QStringList{"pt-PT", "pt-Latn-PT"} << "pt_PT"
+            << "pt_BR";
+        QTest::newRow("Portuguese before French, still Brazil's")
+            << QStringList{"pt-PT", "pt-Latn-PT", "fr-FR", "fr"} << "pt_PT.UTF-8"
+            << "pt_BR";
+        QTest::newRow("Taiwan: simplified characters are not its script")
+            << QStringList{"zh-TW", "zh-Hant-TW", "zh-Hant"} << "zh_TW.UTF-8"
             << "";
+        QTest::newRow("Singapore writes simplified characters")
+            << QStringList{"zh-SG", "zh-Hans-SG", "zh-Hans"} << "zh_SG.UTF-8"
+            << "zh_CN";
         QTest::newRow("nothing shipped") << QStringList{"ko-KR", "ko"} << "ko_KR.UTF-8"
                                          << "";
         QTest::newRow("nothing at all") << QStringList{} << ""
@@ -275,7 +285,7 @@ class LanguagesTest : public QObject {
         QFETCH(QStringList, preferred);
         QFETCH(QString, messages);
         QFETCH(QString, want);
-        QCOMPARE(ChooseLanguage(preferred, messages, {"de", "fr", "pt_BR"}), want);
+        QCOMPARE(ChooseLanguage(preferred, messages, {"de", "fr", "pt_BR", "zh_CN"}), want);
     }
 
     void helpFileFollowsTheLanguage_data() {
@@ -437,10 +447,15 @@ class LanguagesTest : public QObject {
         QVERIFY(bar->actionGeometry(items[1]).x() > bar->actionGeometry(items[2]).x());
         // The help window opens on the main window's left where there is room, else on its
         // right as in English.
-        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {100, 520}), QPoint(143 - 24 - 100, 141));
-        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {143 - 24, 520}), QPoint(0, 141));
-        QCOMPARE(HelpViewerPosition(Qt::RightToLeft, {460, 520}), QPoint(143 + 487 + 24, 141));
-        QCOMPARE(HelpViewerPosition(Qt::LeftToRight, {100, 520}), QPoint(143 + 487 + 24, 141));
+        const QRect main(143, 141, 487, 210);
+        const QRect screen(0, 0, 2560, 1440);
+        QCOMPARE(HelpWindowPlace(main, {100, 520}, screen, HelpSide::Left).topLeft(),
+                 QPoint(143 - HelpGap - 100, 141));
+        QCOMPARE(HelpWindowPlace(main, {460, 520}, screen, HelpSide::Left).topLeft(),
+                 QPoint(143 + 487 + HelpGap, 141));
+        QCOMPARE(HelpWindowPlace(QRect(1200, 141, 487, 210), {460, 520}, screen, HelpSide::Left)
+                     .topLeft(),
+                 QPoint(1200 - HelpGap - 460, 141));
     }
 
     // A game on the mirrored board, by the mouse where each cell is seen and by the keys

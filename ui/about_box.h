@@ -8,6 +8,9 @@ class QLabel;
 
 namespace gridora {
 
+/// The author line: the built-in author, translated when it is the default one.
+QString AuthorLine();
+
 class TForm2 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm2)
 

@@ -8,6 +8,7 @@
 #include "gridora_config.h"
 #include "help.h"
 #include "layout.h"
+#include "name_text.h"
 #include "pictures.h"
 #include "result_messages.h"
 #include "settings_dialog.h"
@@ -129,7 +130,9 @@ void TForm1::BuildControls() {
         QString::fromStdString(texts.computer), QString::fromStdString(texts.player1),
         QString::fromStdString(texts.levels[1])};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
-        auto* label = new QLabel(captions[i], GroupBox1);
+        // The three names as names; the captions and the level as plain labels.
+        auto* label = i >= 4 && i <= 6 ? new NameLabel(captions[i], GroupBox1)
+                                       : new QLabel(captions[i], GroupBox1);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(LayoutFont("Tahoma", 13, true, true));
         label->setTextFormat(Qt::PlainText);
@@ -353,7 +356,18 @@ void TForm1::ShowInfo() {
     const std::string* values[] = {&info.crosses, &info.zeroes, &info.moveFor, &info.level};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
-        label->setText(OneLine(QString::fromStdString(*values[i])));
+        const QString text = OneLine(QString::fromStdString(*values[i]));
+        if (i < 3) {
+            // The three names, up to the box's frame line; mirrored, from their right edge
+            // to the frame line on the left.
+            const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
+            const int room = label->isRightToLeft()
+                                 ? label->x() + label->width() - (GroupBox1->width() - frameLine)
+                                 : frameLine - label->x();
+            static_cast<NameLabel*>(label)->setName(text, room);
+        } else {
+            label->setText(text);
+        }
         FitToText(*label);
     }
 }

@@ -201,6 +201,11 @@
         <source>Email:</source>
         <translation>البريد:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>فريق Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

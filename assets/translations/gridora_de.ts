@@ -6,7 +6,7 @@
     <message>
         <source>noughts and crosses</source>
         <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
-        <translation>Drei gewinnt</translation>
+        <translation>Tic-Tac-Toe</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     <name>TForm1</name>
     <message>
         <source>Information</source>
-        <translation>Spielstand</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Crosses:</source>
@@ -201,6 +201,11 @@
         <source>Email:</source>
         <translation>Mail:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Das Gridora-Team</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -225,7 +230,7 @@
     </message>
     <message>
         <source>Figures</source>
-        <translation>Figuren</translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Crosses</source>

@@ -201,6 +201,11 @@
         <source>Email:</source>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>El equipo de Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -221,7 +226,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Alias:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Figures</source>

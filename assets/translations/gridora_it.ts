@@ -203,6 +203,11 @@
         <source>Email:</source>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Il team di Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -203,6 +203,11 @@
         <translatorcomment>&quot;E-mail:&quot; is wider than the label (46 px, room for 41)</translatorcomment>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Zespół Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>Crosses:</source>
-        <translation>Cruzes:</translation>
+        <translation>Xis:</translation>
     </message>
     <message>
         <source>Zeroes:</source>
-        <translation>Círculos:</translation>
+        <translation>Bolinha:</translation>
     </message>
     <message>
         <source>Move for:</source>
@@ -152,19 +152,19 @@
     </message>
     <message>
         <source>cross</source>
-        <translation>cruz</translation>
+        <translation>xis</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation>círculo</translation>
+        <translation>bolinha</translation>
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>cruz, na linha vencedora</translation>
+        <translation>xis, na linha vencedora</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>círculo, na linha vencedora</translation>
+        <translation>bolinha, na linha vencedora</translation>
     </message>
     <message>
         <source>empty</source>
@@ -201,6 +201,11 @@
         <source>Email:</source>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Equipe Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -229,11 +234,11 @@
     </message>
     <message>
         <source>Crosses</source>
-        <translation>Cruzes</translation>
+        <translation>Xis</translation>
     </message>
     <message>
         <source>Zeroes</source>
-        <translation>Círculos</translation>
+        <translation>Bolinha</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -242,7 +247,7 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
-        <translation>Máquina</translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>Human</source>

@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Easiest</source>
-        <translation>Простой</translation>
+        <translation>Легкий</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Обычный</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Strongest</source>
-        <translation>Сильный</translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <source>Player2</source>
@@ -201,6 +201,11 @@
         <source>Email:</source>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Команда Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -229,11 +234,11 @@
     </message>
     <message>
         <source>Crosses</source>
-        <translation>Крестик</translation>
+        <translation>Крестики</translation>
     </message>
     <message>
         <source>Zeroes</source>
-        <translation>Нолик</translation>
+        <translation>Нолики</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -242,11 +247,11 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
-        <translation>Машина</translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation>Друг</translation>
+        <translation>Человек</translation>
     </message>
     <message>
         <source>Level</source>

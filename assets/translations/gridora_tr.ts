@@ -202,6 +202,11 @@
         <translatorcomment>&quot;E-posta:&quot; is wider than the label (54 px, room for 41)</translatorcomment>
         <translation>Posta:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Gridora ekibi</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -205,6 +205,11 @@
         <translatorcomment>&quot;Пошта:&quot; is wider than the label (49 px, room for 41)</translatorcomment>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Команда Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>

@@ -201,6 +201,11 @@
         <source>Email:</source>
         <translation>邮箱：</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Gridora 团队</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
