@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <array>
+#include <cstdint>
+#include <ctime>
 #include <linux/capability.h>
 #include <optional>
 #include <sys/stat.h>
@@ -65,6 +67,17 @@ const QString Rtl = QString::fromUtf8("\u202E\u05E9\u05DC\u05D5\u05DD, "
 const QString Combining = QString::fromUtf8("Z\u0351\u0358\u0310a\u0300\u0301\u0302\u0303"
                                             "\u0304l\u20DD\u0489g\u0336o\u0337\u0338");
 const QString Astral = QString::fromUtf8("\U0001F600 \U0001D11E \U00020B9F \U0010FFFD");
+
+// The processor time the window's thread has used so far.
+std::int64_t WindowThreadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1'000'000;
+}
+
+// The window's time in which an accepted help file is shown; the sanitizer build runs
+// several times slower.
+constexpr std::int64_t ShownWithinMs = 100 * HelpLayoutBudgetMs / 50;
 
 // Root reads a file of mode 000 through its capabilities to pass over file permissions; this
 // puts them down in the calling thread, the one the viewer reads in, so that root meets the
@@ -464,8 +477,10 @@ class BadInputTest : public QObject {
             << "file" << limitText + ' ' << HelpFileProblem::TooLarge << large;
         QTest::newRow("words up to the limit") << "file" << limitText << none << QString();
         QTest::newRow("empty") << "file" << QByteArray() << none << QString();
-        QTest::newRow("bytes") << "file" << junk << none << QString();
-        QTest::newRow("every byte value") << "file" << everyByte << none << QString();
+        // Near the bound either way: shown in time, or turned away with the message.
+        const auto either = HelpFileProblem::NotFound; // stands for None or TooComplex here
+        QTest::newRow("bytes") << "file" << junk << either << notShown;
+        QTest::newRow("every byte value") << "file" << everyByte << either << notShown;
         QTest::newRow("broken tags") << "file" << tags << complex << notShown;
         QTest::newRow("broken tags, shallow") << "file" << fewTags << none << QString();
         // The file that held the window for over a minute, and its like within the size limit.
@@ -500,6 +515,33 @@ class BadInputTest : public QObject {
             << "<p>" + QByteArray(20'000, 'x') << complex << notShown;
         QTest::newRow("a 20,000-letter word of entities")
             << "file" << QByteArray("&nbsp;").repeated(4000) << complex << notShown;
+        // Files the quick look at the markup lets through, which the toolkit would take
+        // seconds, minutes or gigabytes to lay out: judged by laying them out elsewhere.
+        QTest::newRow("a space after <, 20 levels")
+            << "file" << QByteArray("< table><tr>< td>").repeated(20) + "x" << complex << notShown;
+        QTest::newRow("a space after <, 300 levels")
+            << "file" << QByteArray("< table><tr>< td>").repeated(300) + "x" << complex << notShown;
+        QTest::newRow("130 rows of colspan=99999")
+            << "file"
+            << "<table>" + QByteArray("<tr><td colspan=99999>x</td></tr>").repeated(130) +
+                   "</table>"
+            << complex << notShown;
+        QTest::newRow("50 rows of colspan=60000")
+            << "file"
+            << "<table>" + QByteArray("<tr><td colspan=60000>x</td></tr>").repeated(50) + "</table>"
+            << complex << notShown;
+        QTest::newRow("32,000 new lines in <pre>")
+            << "file"
+            << "<pre>" + QByteArray(32'000, '\n') + "</pre>" << complex << notShown;
+        QTest::newRow("1,500 floated images")
+            << "file"
+            << "<p>" + QByteArray("<img align=left>").repeated(1500) << complex << notShown;
+        QTest::newRow("margins of 1e8 px")
+            << "file" << QByteArray("<p style=\"margin-bottom: 100000000px\">x</p>").repeated(20)
+            << complex << notShown;
+        QTest::newRow("cellpadding of 1e8 px")
+            << "file" << QByteArray("<table cellpadding=100000000><tr><td>x</td></tr></table>")
+            << complex << notShown;
         // The viewer reads nothing but the help file itself.
         QTest::newRow("an image that is /dev/zero")
             << "file" << QByteArray("<p>x<img src=\"file:///dev/zero\"><img src=\"/dev/zero\">")
@@ -512,6 +554,7 @@ class BadInputTest : public QObject {
         QFETCH(QByteArray, contents);
         QFETCH(HelpFileProblem, problem);
         QFETCH(QString, message);
+        const bool either = problem == HelpFileProblem::NotFound && kind == "file";
         Windows w;
         // Beside the executable is where the viewer looks first.
         const QString name = QStringLiteral("bad-input-%1-%2.hlp")
@@ -544,19 +587,33 @@ class BadInputTest : public QObject {
         SetHelpFile(name);
         const auto restore = qScopeGuard([] { SetHelpFile(QStringLiteral("gridora.hlp")); });
         const HelpViewer& viewer = HelpViewer::Instance();
-        const QString loaded =
-            problem == HelpFileProblem::None ? QFileInfo(path).absoluteFilePath() : QString();
 
-        // From the click until the window's event loop runs again, painted help included;
-        // a generous bound, where a stall of this kind lasted minutes.
+        // From the click until the window's event loop runs again; a generous bound, where a
+        // stall of this kind lasted minutes. Then, once the file is judged, the window's own
+        // time spent on it, painted help included, against the bound a viewer must keep.
         QElapsedTimer clock;
         clock.start();
+        const std::int64_t cpuBefore = WindowThreadCpuMs();
         qint64 answered = -1;
         QTimer::singleShot(0, Form1, [&] { answered = clock.elapsed(); });
         Form1->Help2->trigger();
-        QVERIFY(!viewer.Browser()->grab().isNull());
         QTRY_VERIFY(answered >= 0);
         QVERIFY2(answered < 3000, qPrintable(QStringLiteral("held up %1 ms").arg(answered)));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer.Loading(), 30'000);
+        if (either) {
+            QVERIFY(viewer.Problem() == HelpFileProblem::None ||
+                    viewer.Problem() == HelpFileProblem::TooComplex);
+            problem = viewer.Problem();
+        }
+        QVERIFY(!viewer.Browser()->grab().isNull());
+        const std::int64_t spent = WindowThreadCpuMs() - cpuBefore;
+        const QString loaded =
+            problem == HelpFileProblem::None ? QFileInfo(path).absoluteFilePath() : QString();
+        qInfo("%s: %lld ms of the window's time", QTest::currentDataTag(),
+              static_cast<long long>(spent));
+        if (problem == HelpFileProblem::None) {
+            QVERIFY2(spent < ShownWithinMs, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        }
 
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.CurrentContext(), 0);
@@ -578,6 +635,7 @@ class BadInputTest : public QObject {
         });
         Form1->Settings2->trigger();
         QCOMPARE(*settings, Form4);
+        QVERIFY(!viewer.Loading()); // judged once
         QCOMPARE(viewer.CurrentContext(), 15);
         QCOMPARE(viewer.LoadedPath(), loaded);
         QVERIFY(!viewer.Browser()->grab().isNull());
