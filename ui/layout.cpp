@@ -1,7 +1,9 @@
 #include "layout.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QVariant>
+#include <algorithm>
 
 namespace gridora {
 
@@ -59,6 +61,26 @@ void FitToText(QWidget& label) {
     if (const QVariant right = label.property(MirroredRight); right.isValid()) {
         label.move(right.toInt() - label.width(), label.y());
     }
+}
+
+QPoint PlaceInside(const QRect& window, const QRect& available) {
+    const auto axis = [](int at, int size, int start, int room) {
+        return std::max(start, std::min(at, start + room - size));
+    };
+    return {axis(window.x(), window.width(), available.x(), available.width()),
+            axis(window.y(), window.height(), available.y(), available.height())};
+}
+
+void MoveOnScreen(QWidget& window, QPoint designed) {
+    // The frame, once the window manager has given one, is part of what must fit.
+    const QRect frame = window.frameGeometry();
+    const QSize extent = window.size().grownBy(
+        {window.geometry().x() - frame.x(), window.geometry().y() - frame.y(),
+         frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom()});
+    const QScreen* screen = window.screen();
+    window.move(screen == nullptr
+                    ? designed
+                    : PlaceInside(QRect(designed, extent), screen->availableGeometry()));
 }
 
 QString OneLine(const QString& text) {
