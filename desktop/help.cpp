@@ -353,7 +353,7 @@ QString HelpCheckProgram() {
     return {};
 }
 
-void CheckHelpLayout(const QByteArray& html, QSize page, int scrollBar, const QFont& font,
+void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
                      QObject* context, std::function<void(bool fits)> done) {
     const QString program = HelpCheckProgram();
     auto* process = new QProcess(context);
@@ -403,9 +403,8 @@ void CheckHelpLayout(const QByteArray& html, QSize page, int scrollBar, const QF
                          }
                      });
     QTimer::singleShot(CheckDeadlineMs, process, [shared] { (*shared)(false); });
-    process->start(program, {QString::number(page.width()), QString::number(page.height()),
-                             QString::number(scrollBar), font.toString(),
-                             QString::number(HelpLayoutBudgetMs)});
+    process->start(program, {QString::number(size.width()), QString::number(size.height()), style,
+                             font.toString(), QString::number(HelpLayoutBudgetMs)});
     process->write(html);
     process->closeWriteChannel();
 }
@@ -562,10 +561,9 @@ HelpViewer::Outcome HelpViewer::Continue() {
             if (verdict == Verdicts().cend()) {
                 browser_->clear();
                 const std::uint64_t current = search_->id;
-                CheckHelpLayout(candidate.read.bytes,
-                                browser_->viewport()->size().expandedTo({100, 100}),
-                                browser_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                browser_->font(), this, [this, current, digest](bool fits) {
+                CheckHelpLayout(candidate.read.bytes, browser_->size().expandedTo({100, 100}),
+                                browser_->style()->name(), browser_->font(), this,
+                                [this, current, digest](bool fits) {
                                     if (search_ == nullptr || search_->id != current) {
                                         return; // another file or language was asked for since
                                     }

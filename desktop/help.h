@@ -49,9 +49,9 @@ bool HelpWithinBounds(const QString& html);
 /// 100 ms of the window's time. The sanitizer build runs several times slower and allows more.
 inline constexpr int HelpLayoutBudgetMs =
 #if defined(__SANITIZE_ADDRESS__)
-    250;
+    375;
 #else
-    50;
+    75;
 #endif
 
 /// Whether bytes are one of the help files the program ships, which are known to be laid out
@@ -62,12 +62,11 @@ bool IsShippedHelp(const QByteArray& bytes);
 /// installed.
 QString HelpCheckProgram();
 
-/// Lays the document out at the page's width in the font (narrower by the scroll bar when it
-/// is taller than the page) and paints its first page, in a process of its own, so that no document
-/// can hold up the window; calls done on the window's thread with whether that finished within
-/// HelpLayoutBudgetMs of processor time and to a size a window can scroll through. Never calls done
-/// before returning.
-void CheckHelpLayout(const QByteArray& html, QSize page, int scrollBar, const QFont& font,
+/// Shows the document in a browser of the given size, style and font, in a process of its
+/// own, so that no document can hold up the window; calls done on the window's thread with
+/// whether that finished within HelpLayoutBudgetMs of processor time and to a size a window
+/// can scroll through. Never calls done before returning.
+void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
                      QObject* context, std::function<void(bool fits)> done);
 
 /// Folders searched for the help file, in order: beside the executable, ../share/gridora

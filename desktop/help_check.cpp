@@ -1,20 +1,18 @@
 // Lays out a help document the way the help viewer would, in a process of its own, so that a
 // document the toolkit cannot lay out in reasonable time or memory costs the game nothing: the
 // process is stopped when it runs past its budget and the viewer shows why it shows no help.
-//   usage: gridora-help-check WIDTH HEIGHT SCROLL-BAR FONT BUDGET-MS  (document on standard input)
-// Prints the document's laid out width and height and the milliseconds taken, and exits 0
-// when its parsing, layout (again narrower by the scroll bar when it is taller than the page,
-// as the viewer does) and the painting of its first page finished within the budget of
-// processor time; exits 3 when they did not.
+//   usage: gridora-help-check WIDTH HEIGHT STYLE FONT BUDGET-MS  (document on standard input)
+// Shows the document in a browser of the viewer's size, style and font on Qt's offscreen
+// platform, as the viewer would, and paints it once; prints the document's laid out width and
+// height and the milliseconds taken, and exits 0 when that finished within the budget of
+// processor time, 3 when it did not.
 #include "help.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTextDocument>
+#include <QTextBrowser>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +23,9 @@
 
 namespace {
 // As the viewer's browser: nothing is read but the document itself.
-class HelpDocument : public QTextDocument {
+class HelpBrowser : public QTextBrowser {
   public:
-    using QTextDocument::QTextDocument;
+    using QTextBrowser::QTextBrowser;
     QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
 };
 
@@ -51,16 +49,14 @@ bool IsSanitized() {
 
 int main(int argc, char* argv[]) {
     if (argc != 6) {
-        std::fputs("usage: gridora-help-check WIDTH HEIGHT SCROLL-BAR FONT BUDGET-MS < DOCUMENT\n",
+        std::fputs("usage: gridora-help-check WIDTH HEIGHT STYLE FONT BUDGET-MS < DOCUMENT\n",
                    stderr);
         return 2;
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
-    const int scrollBar = std::atoi(argv[3]);
     const long budget = std::atol(argv[5]);
-    if (width <= 0 || width > 10'000 || height <= 0 || height > 10'000 || scrollBar < 0 ||
-        scrollBar >= width || budget <= 0) {
+    if (width <= 0 || width > 10'000 || height <= 0 || height > 10'000 || budget <= 0) {
         return 2;
     }
     // Hard limits besides the budget, should the budget's timer not fire: processor time and,
@@ -81,39 +77,29 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QApplication app(qtArgc, argv);
+    QApplication::setStyle(QString::fromUtf8(argv[3]));
     QFont font;
     font.fromString(QString::fromUtf8(argv[4]));
 
-    // The fonts the game has loaded already are loaded first; anything else the document
-    // needs, fallback fonts for other scripts included, counts against the budget, as the
-    // viewer would pay for it.
-    {
-        HelpDocument warm;
-        warm.setDefaultFont(font);
-        warm.setHtml(QStringLiteral("<h2>Gridora</h2><p>Help <b>x</b> <i>y</i></p>"));
-        warm.setTextWidth(width);
-        (void)warm.size();
-    }
+    HelpBrowser browser;
+    browser.setFont(font);
+    browser.resize(width, height);
+    browser.show();
+    // What the game has done already costs nothing: the window shown and painted, its fonts
+    // loaded. Anything else the document needs, fallback fonts for other scripts included,
+    // counts against the budget, as the viewer would pay for it.
+    browser.setHtml(QStringLiteral("<h2>Gridora</h2><p>Help <b>x</b> <i>y</i></p>"));
+    (void)browser.grab();
     std::signal(SIGPROF, StopOverBudget);
     timespec start{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
     const itimerval timer{{0, 0}, {budget / 1000, (budget % 1000) * 1000}};
     ::setitimer(ITIMER_PROF, &timer, nullptr);
-    HelpDocument document;
-    document.setDefaultFont(font);
-    document.setHtml(QString::fromUtf8(bytes));
-    document.setTextWidth(width);
-    QSizeF size = document.size(); // lays the whole document out
-    if (size.height() > height) {
-        document.setTextWidth(width - scrollBar);
-        size = document.size();
-    }
-    QImage page(width, height, QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter painter(&page);
-        document.drawContents(&painter, QRectF(0, 0, width, height));
-    }
+    browser.setHtml(QString::fromUtf8(bytes));
+    QCoreApplication::processEvents();
+    (void)browser.grab();
+    const QSizeF size = browser.document()->size();
     const itimerval stop{};
     ::setitimer(ITIMER_PROF, &stop, nullptr);
     timespec end{};

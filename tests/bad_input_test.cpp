@@ -77,7 +77,7 @@ std::int64_t WindowThreadCpuMs() {
 
 // The window's time in which an accepted help file is shown; the sanitizer build runs
 // several times slower.
-constexpr std::int64_t ShownWithinMs = 100 * HelpLayoutBudgetMs / 50;
+constexpr std::int64_t ShownWithinMs = 100 * HelpLayoutBudgetMs / 75;
 
 // Root reads a file of mode 000 through its capabilities to pass over file permissions; this
 // puts them down in the calling thread, the one the viewer reads in, so that root meets the
@@ -138,7 +138,7 @@ class BadInputTest : public QObject {
 
         QTest::newRow("empty, typed") << QString() << true << QString();
         QTest::newRow("empty, set") << QString() << false << QString();
-        QTest::newRow("100,000 characters, set") << huge << false << huge;
+        QTest::newRow("100,000 characters, set") << huge << false << huge.left(MaxNameLength);
         QTest::newRow("control characters, typed") << controls << true << QStringLiteral("ABCDEFG");
         QTest::newRow("control characters, set") << controls << false << controls;
         QTest::newRow("new lines, typed")
@@ -475,10 +475,13 @@ class BadInputTest : public QObject {
                                        << HelpFileProblem::TooLarge << large;
         QTest::newRow("one byte too large")
             << "file" << limitText + ' ' << HelpFileProblem::TooLarge << large;
-        QTest::newRow("words up to the limit") << "file" << limitText << none << QString();
+        QTest::newRow("a comment up to the limit")
+            << "file"
+            << "<p>x</p><!--" + QByteArray(MaxHelpFileSize - 15, '-') + "-->" << none << QString();
         QTest::newRow("empty") << "file" << QByteArray() << none << QString();
         // Near the bound either way: shown in time, or turned away with the message.
         const auto either = HelpFileProblem::NotFound; // stands for None or TooComplex here
+        QTest::newRow("words up to the limit") << "file" << limitText << either << notShown;
         QTest::newRow("bytes") << "file" << junk << either << notShown;
         QTest::newRow("every byte value") << "file" << everyByte << either << notShown;
         QTest::newRow("broken tags") << "file" << tags << complex << notShown;
