@@ -7,10 +7,12 @@
 #include "look.h"
 #include "session_bus.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -78,6 +80,17 @@ std::int64_t WindowThreadCpuMs() {
 // The window's time in which an accepted help file is shown; the sanitizer build runs
 // several times slower.
 constexpr std::int64_t ShownWithinMs = 100 * HelpLayoutBudgetMs / 75;
+constexpr std::int64_t SlowBuild = HelpLayoutBudgetMs / 75;
+
+// The process's resident memory.
+std::int64_t ResidentKiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 // Root reads a file of mode 000 through its capabilities to pass over file permissions; this
 // puts them down in the calling thread, the one the viewer reads in, so that root meets the
@@ -215,6 +228,98 @@ class BadInputTest : public QObject {
             QVERIFY(painted);
         }
         QVERIFY(Sizes() == before);
+    }
+
+    // A name of any length, typed, pasted or set, costs the game next to nothing: the field
+    // keeps the first MaxNameLength characters and turns the rest away with a beep (a typed
+    // or pasted one only). Typed here means key by key past the limit, then the rest in one
+    // piece, as an input method hands over a long text.
+    void NamesOfAnyLengthKeepTheGameMoving_data() {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QString>("how"); // typed, pasted, set
+        for (const auto& [size, tag] : {std::pair<qsizetype, const char*>{1'000, "1 KB"},
+                                        {1'000'000, "1 MB"},
+                                        {10'000'000, "10 MB"}}) {
+            for (const char* how : {"typed", "pasted", "set"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(tag, how))) << size << how;
+            }
+        }
+    }
+
+    void NamesOfAnyLengthKeepTheGameMoving() {
+        QFETCH(qsizetype, length);
+        QFETCH(QString, how);
+        const std::int64_t memoryBefore = ResidentKiB();
+        QString name;
+        name.reserve(length);
+        while (name.size() < length) {
+            name += QStringLiteral("Long name %1 ").arg(name.size());
+        }
+        name.truncate(length);
+        const QString kept = name.left(MaxNameLength);
+        Windows w;
+        qint64 backMs = -1;
+        int rejected = 0;
+        std::int64_t okMs = -1;
+        auto seen = AnswerNextModal([&](QDialog* d) {
+            ClickRadio(Form4->RadioButton2);
+            QLineEdit* edit = Form4->Edit1;
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QObject::connect(edit, &QLineEdit::inputRejected, edit, [&rejected] { ++rejected; });
+            QElapsedTimer clock;
+            clock.start();
+            if (how == "typed") {
+                const qsizetype keys = std::min<qsizetype>(length, MaxNameLength + 10);
+                Type(edit, name.left(keys));
+                if (keys < length) {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(name.mid(keys));
+                    QCoreApplication::sendEvent(edit, &commit);
+                }
+            } else if (how == "pasted") {
+                QGuiApplication::clipboard()->setText(name);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                edit->setText(name);
+            }
+            bool back = false;
+            QTimer::singleShot(0, edit, [&back] { back = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(back, 10'000);
+            backMs = clock.elapsed();
+            const std::int64_t before = WindowThreadCpuMs();
+            PressOk(d);
+            okMs = WindowThreadCpuMs() - before;
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*seen);
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(Form4->Edit1->text(), kept);
+        QCOMPARE(QString::fromStdString(PlayerOne.Name), kept);
+        QCOMPARE(rejected > 0, how != "set" && length > MaxNameLength);
+
+        // A game between the two to its end, each move timed on the window's thread.
+        std::int64_t slowestMove = 0;
+        auto message = AnswerNextModal([](QDialog* d) { PressOk(d); });
+        for (int k : {1, 4, 2, 5, 3}) {
+            const std::int64_t before = WindowThreadCpuMs();
+            ClickCell(k);
+            slowestMove = std::max(slowestMove, WindowThreadCpuMs() - before);
+        }
+        QCOMPARE(*message, Form3);
+        name = QString(); // the test's own copy
+        const std::int64_t grownKiB = ResidentKiB() - memoryBefore;
+        qInfo("%s: back to the event loop after %lld ms, OK %lld ms, slowest move %lld ms, "
+              "memory %+lld KiB",
+              QTest::currentDataTag(), static_cast<long long>(backMs), static_cast<long long>(okMs),
+              static_cast<long long>(slowestMove), static_cast<long long>(grownKiB));
+        // Hang guards far above what the game takes, where the stalls lasted seconds.
+        QVERIFY2(backMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(backMs)));
+        QVERIFY2(okMs < 16 * SlowBuild, qPrintable(QStringLiteral("%1 ms").arg(okMs)));
+        QVERIFY2(slowestMove < 16 * SlowBuild,
+                 qPrintable(QStringLiteral("%1 ms").arg(slowestMove)));
+        // (A pasted text passes through the test's own clipboard, in this process.)
+        QVERIFY2(grownKiB < 48 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
     }
 
     // A name keeps its line breaks in the game but is drawn on one line: each separator
