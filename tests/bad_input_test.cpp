@@ -755,6 +755,39 @@ class BadInputTest : public QObject {
         QVERIFY(Form1->isVisible());
     }
 
+    // At a large scale a window can be larger than the screen, or reach past it at its
+    // designed place: it goes where it was designed to when it fits, else as near as fits,
+    // and to the top left where it is larger. The area can leave room for a panel.
+    void WindowsArePlacedInsideTheScreen_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits: where designed")
+            << QRect(143, 141, 487, 210) << screen << QPoint(143, 141);
+        QTest::newRow("past the right edge")
+            << QRect(1000, 141, 487, 210) << screen << QPoint(793, 141);
+        QTest::newRow("past the bottom edge")
+            << QRect(143, 900, 487, 210) << screen << QPoint(143, 814);
+        QTest::newRow("wider than the screen")
+            << QRect(429, 423, 1461, 630) << screen << QPoint(0, 394);
+        QTest::newRow("larger both ways")
+            << QRect(1430, 1410, 4870, 2100) << screen << QPoint(0, 0);
+        QTest::newRow("above and left of it")
+            << QRect(-50, -20, 100, 100) << screen << QPoint(0, 0);
+        QTest::newRow("a panel at the top")
+            << QRect(143, 10, 487, 210) << QRect(0, 30, 1280, 994) << QPoint(143, 30);
+        QTest::newRow("a second screen to the right")
+            << QRect(143, 141, 487, 210) << QRect(1280, 0, 1024, 768) << QPoint(1280, 141);
+        QTest::newRow("exactly the screen") << QRect(0, 0, 1280, 1024) << screen << QPoint(0, 0);
+    }
+    void WindowsArePlacedInsideTheScreen() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, placed);
+        QCOMPARE(PlaceInside(window, available), placed);
+    }
+
     // Started without a session bus, the program names one that cannot be reached rather than
     // let D-Bus start a daemon that outlives it; a bus the session announces is kept.
     void SessionBusIsNeverAutolaunched_data() {

@@ -78,9 +78,17 @@ void MoveOnScreen(QWidget& window, QPoint designed) {
         {window.geometry().x() - frame.x(), window.geometry().y() - frame.y(),
          frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom()});
     const QScreen* screen = window.screen();
-    window.move(screen == nullptr
-                    ? designed
-                    : PlaceInside(QRect(designed, extent), screen->availableGeometry()));
+    if (screen == nullptr) {
+        window.move(designed);
+        return;
+    }
+    // Scaled, the screen's size in the window's pixels is rounded, perhaps up: its last pixel
+    // may be only partly there.
+    QRect available = screen->availableGeometry();
+    if (screen->devicePixelRatio() != 1.0) {
+        available.adjust(0, 0, -1, -1);
+    }
+    window.move(PlaceInside(QRect(designed, extent), available));
 }
 
 QString OneLine(const QString& text) {
