@@ -356,6 +356,17 @@ QString HelpCheckProgram() {
 void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
                      QObject* context, std::function<void(bool fits)> done) {
     const QString program = HelpCheckProgram();
+    if (program.isEmpty()) {
+        qCWarning(lcHelp, "gridora-help-check is not installed: only the shipped help is shown");
+        auto* later = new QTimer(context);
+        later->setSingleShot(true);
+        QObject::connect(later, &QTimer::timeout, later, [later, done = std::move(done)] {
+            later->deleteLater();
+            done(false);
+        });
+        later->start(0);
+        return;
+    }
     auto* process = new QProcess(context);
     // Answers once, on the window's thread, and never from inside this call.
     auto answer = [process, done = std::move(done), answered = false](bool fits) mutable {
@@ -372,11 +383,6 @@ void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, c
         done(fits);
     };
     auto shared = std::make_shared<decltype(answer)>(std::move(answer));
-    if (program.isEmpty()) {
-        qCWarning(lcHelp, "gridora-help-check is not installed: only the shipped help is shown");
-        QTimer::singleShot(0, process, [shared] { (*shared)(false); });
-        return;
-    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
@@ -402,7 +408,10 @@ void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, c
                              (*shared)(false);
                          }
                      });
-    QTimer::singleShot(CheckDeadlineMs, process, [shared] { (*shared)(false); });
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, process, [shared] { (*shared)(false); });
+    deadline->start(CheckDeadlineMs);
     process->start(program, {QString::number(size.width()), QString::number(size.height()), style,
                              font.toString(), QString::number(HelpLayoutBudgetMs)});
     process->write(html);

@@ -319,7 +319,8 @@ class BadInputTest : public QObject {
         QVERIFY2(slowestMove < 16 * SlowBuild,
                  qPrintable(QStringLiteral("%1 ms").arg(slowestMove)));
         // (A pasted text passes through the test's own clipboard, in this process.)
-        QVERIFY2(grownKiB < 48 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
+        QVERIFY2(grownKiB < std::int64_t{48} * 1024,
+                 qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
     }
 
     // A name keeps its line breaks in the game but is drawn on one line: each separator
