@@ -318,8 +318,9 @@ class BadInputTest : public QObject {
         QVERIFY2(okMs < 16 * SlowBuild, qPrintable(QStringLiteral("%1 ms").arg(okMs)));
         QVERIFY2(slowestMove < 16 * SlowBuild,
                  qPrintable(QStringLiteral("%1 ms").arg(slowestMove)));
-        // (A pasted text passes through the test's own clipboard, in this process.)
-        QVERIFY2(grownKiB < std::int64_t{48} * 1024,
+        // (A pasted text passes through the test's own clipboard, in this process. The address
+        // sanitizer keeps freed memory back, so its build is not measured.)
+        QVERIFY2(SlowBuild > 1 || grownKiB < std::int64_t{48} * 1024,
                  qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
     }
 
