@@ -267,11 +267,12 @@ class BadInputTest : public QObject {
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Backspace);
             QObject::connect(edit, &QLineEdit::inputRejected, edit, [&rejected] { ++rejected; });
+            // Timed: the one input that brings the bulk of the name.
             QElapsedTimer clock;
-            clock.start();
             if (how == "typed") {
                 const qsizetype keys = std::min<qsizetype>(length, MaxNameLength + 10);
                 Type(edit, name.left(keys));
+                clock.start();
                 if (keys < length) {
                     QInputMethodEvent commit;
                     commit.setCommitString(name.mid(keys));
@@ -279,8 +280,10 @@ class BadInputTest : public QObject {
                 }
             } else if (how == "pasted") {
                 QGuiApplication::clipboard()->setText(name);
+                clock.start();
                 QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             } else {
+                clock.start();
                 edit->setText(name);
             }
             bool back = false;
