@@ -8,20 +8,27 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -149,6 +156,16 @@ class HelpBrowser : public QTextBrowser {
 QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
     auto* viewer = dynamic_cast<HelpViewer*>(object);
     return viewer != nullptr ? new QAccessibleWidget(viewer, QAccessible::Window) : nullptr;
+}
+// Laid out in a process of its own, the document is judged by what it costs there; a process
+// that is still at it after this much time, whatever the machine's load, is stopped.
+constexpr int CheckDeadlineMs = 20'000;
+// A document taller or wider than this is not one anyone scrolls through (margins of 1e8 px
+// overflow the toolkit's coordinates).
+constexpr double MaxLaidOutSize = 1'000'000;
+
+QByteArray Digest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 } // namespace
 
@@ -316,6 +333,91 @@ bool HelpWithinBounds(const QString& html) {
     return cost <= MaxLayoutCost && LongestUnbrokenRun(text) <= MaxUnbrokenRun;
 }
 
+bool IsShippedHelp(const QByteArray& bytes) {
+    const QByteArray digest = Digest(bytes);
+    return std::any_of(std::begin(config::ShippedHelpDigests), std::end(config::ShippedHelpDigests),
+                       [&digest](const char* d) { return digest == d; });
+}
+
+// Beside the executable in the build tree, ../libexec/gridora beside it in an install under any
+// prefix, then the configured folder.
+QString HelpCheckProgram() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {exeDir, exeDir + QStringLiteral("/../libexec/gridora"),
+                               QString::fromUtf8(config::HelpCheckDir)}) {
+        const QFileInfo program(QDir(dir).filePath(QStringLiteral("gridora-help-check")));
+        if (program.isFile() && program.isExecutable()) {
+            return program.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
+                     QObject* context, std::function<void(bool fits)> done) {
+    const QString program = HelpCheckProgram();
+    if (program.isEmpty()) {
+        qCWarning(lcHelp, "gridora-help-check is not installed: only the shipped help is shown");
+        auto* later = new QTimer(context);
+        later->setSingleShot(true);
+        QObject::connect(later, &QTimer::timeout, later, [later, done = std::move(done)] {
+            later->deleteLater();
+            done(false);
+        });
+        later->start(0);
+        return;
+    }
+    auto* process = new QProcess(context);
+    // Answers once, on the window's thread, and never from inside this call.
+    auto answer = [process, done = std::move(done), answered = false](bool fits) mutable {
+        if (answered) {
+            return;
+        }
+        answered = true;
+        process->disconnect();
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000); // killed: ends at once
+        }
+        process->deleteLater();
+        done(fits);
+    };
+    auto shared = std::make_shared<decltype(answer)>(std::move(answer));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    process->setProcessEnvironment(env);
+    process->setStandardErrorFile(QProcess::nullDevice()); // the toolkit's chatter there
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, shared](int code, QProcess::ExitStatus status) {
+                         // "WIDTH HEIGHT MILLISECONDS"
+                         const QList<QByteArray> answer =
+                             process->readAllStandardOutput().trimmed().split(' ');
+                         const bool done =
+                             status == QProcess::NormalExit && code == 0 && answer.size() == 3;
+                         const double w = done ? answer[0].toDouble() : -1;
+                         const double h = done ? answer[1].toDouble() : -1;
+                         qCInfo(lcHelp, "Help layout check: exit %d, %g x %g px, %s ms", code, w, h,
+                                done ? answer[2].constData() : "-");
+                         (*shared)(w >= 0 && h >= 0 && w <= MaxLaidOutSize && h <= MaxLaidOutSize);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [shared](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             (*shared)(false);
+                         }
+                     });
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, process, [shared] { (*shared)(false); });
+    deadline->start(CheckDeadlineMs);
+    process->start(program, {QString::number(size.width()), QString::number(size.height()), style,
+                             font.toString(), QString::number(HelpLayoutBudgetMs)});
+    process->write(html);
+    process->closeWriteChannel();
+}
+
 void SetHelpFile(const QString& name) {
     HelpFileName() = name;
 }
@@ -400,57 +502,119 @@ void HelpViewer::PlaceBesideMainWindow() {
     resize(place.size() - margins);
 }
 
-bool HelpViewer::Load() {
+// The files to try, read at once (each at most the size limit), and where the search stands.
+struct HelpViewer::Search {
+    // Tells a search's late answer from one for a search that has been replaced.
+    std::uint64_t id = ++last;
+    static inline std::uint64_t last = 0;
+    struct Candidate {
+        QString path;
+        HelpFileRead read;
+    };
+    std::vector<Candidate> candidates;
+    std::size_t next = 0;
+    // The first copy that could not be shown, which says why when none can.
+    HelpFileProblem problem = HelpFileProblem::NotFound;
+    QString problemPath;
+    int problemError = 0;
+};
+
+namespace {
+// What the layout process said of each document, by digest, for as long as the program runs.
+QHash<QByteArray, bool>& Verdicts() {
+    static QHash<QByteArray, bool> verdicts;
+    return verdicts;
+}
+} // namespace
+
+HelpViewer::~HelpViewer() = default;
+
+HelpViewer::Outcome HelpViewer::Load() {
     const QString name = HelpFile();
     const QString wanted = name + u'/' + CurrentLanguage();
-    if (!loadedPath_.isEmpty() && loadedName_ == wanted) {
-        return true;
+    if (loadedName_ == wanted && (!loadedPath_.isEmpty() || search_ != nullptr)) {
+        return search_ != nullptr ? Outcome::Pending : Outcome::Shown;
     }
     loadedName_ = wanted;
     loadedPath_.clear();
     // The help in the user's language wherever it is installed, else the English one. A copy
     // that cannot be shown does not hide a good one later on; when none can be shown, the
     // first one found says why.
-    HelpFileProblem problem = HelpFileProblem::NotFound;
-    QString problemPath;
-    int problemError = 0;
+    search_ = std::make_unique<Search>();
     for (const QString& localised : LocalisedHelpFiles(name, CurrentLanguage())) {
         for (const QString& dir : HelpSearchPath()) {
             const QString path = QFileInfo(QDir(dir).filePath(localised)).absoluteFilePath();
-            const HelpFileRead read = ReadHelpFile(path);
-            HelpFileProblem found = read.problem;
-            QString html;
-            if (found == HelpFileProblem::None) {
-                html = QString::fromUtf8(read.bytes);
-                if (!HelpWithinBounds(html)) {
-                    found = HelpFileProblem::TooComplex;
-                }
-            }
-            if (found == HelpFileProblem::None) {
-                browser_->setHtml(html);
-                loadedPath_ = path;
-                problem_ = HelpFileProblem::None;
-                qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
-                return true;
-            }
-            if (found == HelpFileProblem::NotFound) {
-                continue;
-            }
-            qCInfo(lcHelp, "Help file %s not shown (%d)", qUtf8Printable(path), int(found));
-            if (problem == HelpFileProblem::NotFound) {
-                problem = found;
-                problemPath = path;
-                problemError = read.error;
-            }
+            search_->candidates.push_back({path, ReadHelpFile(path)});
         }
     }
-    if (problem == HelpFileProblem::NotFound) {
+    return Continue();
+}
+
+HelpViewer::Outcome HelpViewer::Continue() {
+    Search& search = *search_;
+    while (search.next < search.candidates.size()) {
+        const Search::Candidate& candidate = search.candidates[search.next++];
+        HelpFileProblem found = candidate.read.problem;
+        QString html;
+        if (found == HelpFileProblem::None) {
+            html = QString::fromUtf8(candidate.read.bytes);
+            // The quick look at the markup turns away the known kinds of costly document
+            // before a process is started for it.
+            if (!HelpWithinBounds(html)) {
+                found = HelpFileProblem::TooComplex;
+            }
+        }
+        if (found == HelpFileProblem::None && !IsShippedHelp(candidate.read.bytes)) {
+            const QByteArray digest = Digest(candidate.read.bytes);
+            const auto verdict = Verdicts().constFind(digest);
+            if (verdict == Verdicts().cend()) {
+                browser_->clear();
+                const std::uint64_t current = search_->id;
+                CheckHelpLayout(candidate.read.bytes, browser_->size().expandedTo({100, 100}),
+                                browser_->style()->name(), browser_->font(), this,
+                                [this, current, digest](bool fits) {
+                                    if (search_ == nullptr || search_->id != current) {
+                                        return; // another file or language was asked for since
+                                    }
+                                    Verdicts().insert(digest, fits);
+                                    --search_->next; // judged again, now with its verdict
+                                    if (Continue() == Outcome::Shown) {
+                                        ShowCurrentTopic();
+                                    }
+                                });
+                return Outcome::Pending;
+            }
+            if (!*verdict) {
+                found = HelpFileProblem::TooComplex;
+            }
+        }
+        if (found == HelpFileProblem::None) {
+            browser_->setHtml(html);
+            loadedPath_ = candidate.path;
+            problem_ = HelpFileProblem::None;
+            search_.reset();
+            qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
+            return Outcome::Shown;
+        }
+        if (found == HelpFileProblem::NotFound) {
+            continue;
+        }
+        qCInfo(lcHelp, "Help file %s not shown (%d)", qUtf8Printable(candidate.path), int(found));
+        if (search.problem == HelpFileProblem::NotFound) {
+            search.problem = found;
+            search.problemPath = candidate.path;
+            search.problemError = candidate.read.error;
+        }
+    }
+    const QString name = HelpFile();
+    if (search.problem == HelpFileProblem::NotFound) {
         qCInfo(lcHelp, "Help file %s not found in %s", qUtf8Printable(name),
                qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
     }
-    problem_ = problem;
-    browser_->setHtml(Message(problem, name, problemPath, problemError));
-    return false;
+    problem_ = search.problem;
+    browser_->setHtml(Message(search.problem, name, search.problemPath, search.problemError));
+    search_.reset();
+    return Outcome::Message;
 }
 
 void HelpViewer::ShowTopic(int context) {
@@ -464,15 +628,18 @@ void HelpViewer::ShowTopic(int context) {
     raise();
     activateWindow();
     currentContext_ = context;
-    if (!Load()) {
-        return;
+    if (Load() == Outcome::Shown) {
+        ShowCurrentTopic();
     }
-    if (context == 0) {
+}
+
+void HelpViewer::ShowCurrentTopic() {
+    if (currentContext_ == 0) {
         // Making the cursor visible alone can leave the document's top margin scrolled off.
         browser_->moveCursor(QTextCursor::Start);
         browser_->verticalScrollBar()->setValue(0);
     } else {
-        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(currentContext_));
     }
 }
 

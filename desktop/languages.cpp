@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace gridora {
@@ -70,10 +69,9 @@ QString ChooseLanguage(const QStringList& preferred, const QString& messagesLoca
     for (QString tag : preferred) {
         tag.replace(u'-', u'_');
         if (IsCLocale(tag)) {
-            return {};
+            return {}; // written by the user: the program's own texts
         }
-        // "pt_Latn_BR" is tried as "pt_Latn_BR", "pt_Latn", "pt"; uiLanguages also lists
-        // "pt_BR" itself.
+        // "pt_Latn_BR" is tried as "pt_Latn_BR", "pt_Latn", "pt".
         for (QString candidate = tag; !candidate.isEmpty();
              candidate = candidate.section(u'_', 0, -2)) {
             if (IsEnglish(candidate)) {
@@ -101,6 +99,23 @@ QString MessagesLocale() {
         }
     }
     return QStringLiteral("C");
+}
+
+// The C library's order: LANGUAGE, a list, unless the messages locale is C; else the messages
+// locale itself. Qt's own list is not used: it puts "C" after an unknown entry.
+QStringList PreferredLanguages() {
+    const QString messages = MessagesLocale();
+    if (IsCLocale(messages)) {
+        return {};
+    }
+    QStringList preferred = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    if (preferred.isEmpty()) {
+        preferred << messages;
+    }
+    for (QString& entry : preferred) {
+        entry = entry.section(u'.', 0, 0).section(u'@', 0, 0);
+    }
+    return preferred;
 }
 
 QStringList AvailableLanguages() {
@@ -135,7 +150,7 @@ bool InstallTranslations(const QString& language) {
 }
 
 QString InstallSystemTranslations() {
-    const QStringList preferred = QLocale::system().uiLanguages();
+    const QStringList preferred = PreferredLanguages();
     const QString messages = MessagesLocale();
     // The common case decides without looking at the embedded files.
     if (IsCLocale(messages) || preferred.isEmpty() || IsCLocale(preferred.front()) ||

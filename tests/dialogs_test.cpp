@@ -684,8 +684,10 @@ class DialogsTest : public QObject {
             << "Computer";
         QTest::newRow("300-character name") << longName << false << keep << false << 1 << 0
                                             << Closing::Ok << longName << "Computer";
-        QTest::newRow("40000-character name") << hugeName << false << keep << false << 1 << 0
-                                              << Closing::Ok << hugeName << "Computer";
+        // The field takes the first MaxNameLength characters.
+        QTest::newRow("40000-character name")
+            << hugeName << false << keep << false << 1 << 0 << Closing::Ok
+            << hugeName.left(MaxNameLength) << "Computer";
         QTest::newRow("names beyond Latin-1, spaces kept")
             << unicode << true << spaced << false << 1 << 0 << Closing::Ok << unicode << spaced;
         QTest::newRow("Enter applies as OK")

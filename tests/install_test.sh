@@ -19,6 +19,7 @@ build=$2
 # Everything installed, and nothing else, relative to the prefix.
 installed=(
   bin/gridora
+  libexec/gridora/gridora-help-check
   share/applications/io.github.gridora.Gridora.desktop
   share/gridora/gridora.hlp
   share/icons/hicolor/16x16/apps/gridora.png

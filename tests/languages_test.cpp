@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOption>
 #include <QTextBrowser>
 
@@ -286,6 +287,124 @@ class LanguagesTest : public QObject {
         QFETCH(QString, messages);
         QFETCH(QString, want);
         QCOMPARE(ChooseLanguage(preferred, messages, {"de", "fr", "pt_BR", "zh_CN"}), want);
+    }
+
+    // The environment read as the C library reads it: LC_ALL over LC_MESSAGES over LANG for
+    // the messages locale, LANGUAGE's list unless that locale is C; unknown entries skipped, C
+    // only where it is written.
+    void languageFollowsTheEnvironment_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("all");
+        QTest::addColumn<QString>("messages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("unknown code, then German") << "tlh:de"
+                                                   << ""
+                                                   << ""
+                                                   << "de_DE.UTF-8"
+                                                   << "de";
+        QTest::newRow("two unknown codes, then French") << "tlh:xx_YY:fr_CA"
+                                                        << ""
+                                                        << ""
+                                                        << "de_DE.UTF-8"
+                                                        << "fr";
+        QTest::newRow("only unknown codes") << "tlh"
+                                            << ""
+                                            << ""
+                                            << "de_DE.UTF-8"
+                                            << "";
+        QTest::newRow("C written in the list") << "tlh:C:de"
+                                               << ""
+                                               << ""
+                                               << "de_DE.UTF-8"
+                                               << "";
+        QTest::newRow("POSIX written in the list") << "POSIX:de"
+                                                   << ""
+                                                   << ""
+                                                   << "fr_FR"
+                                                   << "";
+        QTest::newRow("empty entries") << "::tlh::pt_BR:"
+                                       << ""
+                                       << ""
+                                       << "de_DE"
+                                       << "pt_BR";
+        QTest::newRow("codeset and modifier") << "de_AT.UTF-8@euro"
+                                              << ""
+                                              << ""
+                                              << "fr_FR"
+                                              << "de";
+        QTest::newRow("no LANGUAGE: the messages locale") << ""
+                                                          << ""
+                                                          << ""
+                                                          << "fr_FR.UTF-8"
+                                                          << "fr";
+        QTest::newRow("LANGUAGE ignored under LANG=C") << "de"
+                                                       << ""
+                                                       << ""
+                                                       << "C"
+                                                       << "";
+        QTest::newRow("LANGUAGE ignored under LC_ALL=C.UTF-8") << "de"
+                                                               << "C.UTF-8"
+                                                               << ""
+                                                               << "de_DE"
+                                                               << "";
+        QTest::newRow("LANGUAGE ignored with no locale at all") << "de"
+                                                                << ""
+                                                                << ""
+                                                                << ""
+                                                                << "";
+        QTest::newRow("LC_ALL over LC_MESSAGES") << ""
+                                                 << "fr_FR"
+                                                 << "de_DE"
+                                                 << "C"
+                                                 << "fr";
+        QTest::newRow("LC_MESSAGES over LANG") << ""
+                                               << ""
+                                               << "de_DE"
+                                               << "fr_FR"
+                                               << "de";
+        QTest::newRow("LC_MESSAGES=C over LANG") << "fr"
+                                                 << ""
+                                                 << "C"
+                                                 << "de_DE"
+                                                 << "";
+        QTest::newRow("English first") << "en_GB:de"
+                                       << ""
+                                       << ""
+                                       << "de_DE"
+                                       << "";
+        QTest::newRow("unknown code, then English") << "tlh:en:de"
+                                                    << ""
+                                                    << ""
+                                                    << "de_DE"
+                                                    << "";
+    }
+    void languageFollowsTheEnvironment() {
+        QFETCH(QString, language);
+        QFETCH(QString, all);
+        QFETCH(QString, messages);
+        QFETCH(QString, lang);
+        QFETCH(QString, want);
+        const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+        const QString values[] = {language, all, messages, lang};
+        QByteArray saved[4];
+        bool had[4];
+        for (int i = 0; i < 4; ++i) {
+            had[i] = qEnvironmentVariableIsSet(names[i]);
+            saved[i] = qgetenv(names[i]);
+            if (values[i].isEmpty()) {
+                qunsetenv(names[i]);
+            } else {
+                qputenv(names[i], values[i].toUtf8());
+            }
+        }
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < 4; ++i) {
+                had[i] ? qputenv(names[i], saved[i]) : qunsetenv(names[i]);
+            }
+        });
+        QCOMPARE(ChooseLanguage(PreferredLanguages(), MessagesLocale(), {"de", "fr", "pt_BR"}),
+                 want);
     }
 
     void helpFileFollowsTheLanguage_data() {

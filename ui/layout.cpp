@@ -1,7 +1,9 @@
 #include "layout.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QVariant>
+#include <algorithm>
 
 namespace gridora {
 
@@ -59,6 +61,34 @@ void FitToText(QWidget& label) {
     if (const QVariant right = label.property(MirroredRight); right.isValid()) {
         label.move(right.toInt() - label.width(), label.y());
     }
+}
+
+QPoint PlaceInside(const QRect& window, const QRect& available) {
+    const auto axis = [](int at, int size, int start, int room) {
+        return std::max(start, std::min(at, start + room - size));
+    };
+    return {axis(window.x(), window.width(), available.x(), available.width()),
+            axis(window.y(), window.height(), available.y(), available.height())};
+}
+
+void MoveOnScreen(QWidget& window, QPoint designed) {
+    // The frame, once the window manager has given one, is part of what must fit.
+    const QRect frame = window.frameGeometry();
+    const QSize extent = window.size().grownBy(
+        {window.geometry().x() - frame.x(), window.geometry().y() - frame.y(),
+         frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom()});
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.move(designed);
+        return;
+    }
+    // Scaled, the screen's size in the window's pixels is rounded, perhaps up: its last pixel
+    // may be only partly there.
+    QRect available = screen->availableGeometry();
+    if (screen->devicePixelRatio() != 1.0) {
+        available.adjust(0, 0, -1, -1);
+    }
+    window.move(PlaceInside(QRect(designed, extent), available));
 }
 
 QString OneLine(const QString& text) {

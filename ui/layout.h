@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,14 @@ void FitToText(QWidget& label);
 /// The text as one line: each line or paragraph separator (LF, CR, CR LF, NEL, LS, PS, VT,
 /// FF) becomes one space. For names, kept as typed but drawn where one line is designed.
 QString OneLine(const QString& text);
+
+/// Where a window of the given place goes on a screen's available area: where it was placed
+/// when it fits, else moved just far enough to fit, and to the area's top left corner where
+/// it is larger than the area.
+QPoint PlaceInside(const QRect& window, const QRect& available);
+
+/// Moves a top-level window to its designed position, or as near it as fits on its screen.
+void MoveOnScreen(QWidget& window, QPoint designed);
 
 /// Sets the colour a widget draws its text in.
 void SetTextColour(QWidget& widget, const QColor& colour);

@@ -104,7 +104,7 @@ TForm1::TForm1(QWidget* parent)
     BuildControls();
     BuildMenu();
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    move(143, 141);
+    MoveOnScreen(*this, {143, 141});
     FormCreate();
 }
 

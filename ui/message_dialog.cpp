@@ -76,7 +76,7 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* e) {
 }
 
 int MessageDialog::exec() {
-    move(position_);
+    MoveOnScreen(*this, position_);
     return QDialog::exec();
 }
 

@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "players.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,7 +21,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
-#include <limits>
 
 namespace gridora {
 
@@ -199,9 +199,11 @@ TForm4::TForm4(QWidget* parent)
     RadioButton2 = named(new QRadioButton(tr("Human"), Player2), "RadioButton2");
     RadioButton1->setChecked(true);
 
-    // Names are taken as they stand, of any length.
+    // Names are taken as they stand up to a length no one types; beyond it the field takes
+    // no more, typed or pasted, and says so with a beep.
     for (QLineEdit* e : {Edit1, Edit2}) {
-        e->setMaxLength(std::numeric_limits<int>::max());
+        e->setMaxLength(MaxNameLength);
+        connect(e, &QLineEdit::inputRejected, e, [] { QApplication::beep(); });
     }
     // The bare frame round the opponent's pair says what it holds.
     RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
