@@ -292,7 +292,7 @@ void TForm4::ApplySettings() {
         game.FirstMove = static_cast<std::uint8_t>(move);
     }
     Form1->ShowInfo();
-    game.NewGame();
+    Form1->StartNewGame();
 }
 
 } // namespace gridora
