@@ -72,6 +72,8 @@ class HelpViewer : public QWidget {
   private:
     HelpViewer();
     bool Load();
+    /// Puts the caret at the named anchor and scrolls it into view.
+    void GoToAnchor(const QString& name);
 
     QTextBrowser* browser_;
     QString loadedPath_;

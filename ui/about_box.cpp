@@ -133,6 +133,9 @@ TForm2::TForm2(QWidget* parent)
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true, true));
     SetTextColour(*GroupBox1, Teal);
+    // Read out as it opens, like the toolkit's own about box, under its heading, which names
+    // the program.
+    setAccessibleName(GroupBox1->title());
 
     Image1 = new QLabel(GroupBox1);
     Image1->setObjectName("Image1");

@@ -29,7 +29,7 @@ class TForm3 : public MessageDialog {
     explicit TForm3(QWidget* parent);
     /// Sets the panel's caption, shown at the next showing.
     void SetText(const QString& text) { Panel1->setCaption(text); }
-    QString AlertText() const override { return Panel1->caption(); }
+    bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
 
@@ -42,7 +42,7 @@ class TForm5 : public MessageDialog {
 
   public:
     explicit TForm5(QWidget* parent);
-    QString AlertText() const override { return Panel1->caption(); }
+    bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
 
