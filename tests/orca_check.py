@@ -1,6 +1,7 @@
-"""What a blind player hears: run by orca_test.sh. Starts the game, presses real X keys
-through xdotool and waits for Orca to say the expected words, read from the "SPEECH OUTPUT"
-lines of Orca's debug log."""
+"""What a blind player hears: run by orca_test.sh, with Orca already started. Starts the game,
+presses real X keys through xdotool and waits for Orca to say the expected words, read from
+the "SPEECH OUTPUT" lines of Orca's debug log. Every check waits for speech, never for time.
+  usage: orca_check.py GRIDORA LANGUAGE WORK"""
 import os
 import re
 import subprocess
@@ -9,46 +10,89 @@ import time
 
 exe, language, work = sys.argv[1:4]
 log_path = os.path.join(work, "orca.log")
+
+# The game's own words in each language checked; Orca's words come in Orca's language.
+WORDS = {
+    "en": {
+        "locale": "C.UTF-8", "alt": r"^left alt",
+        "ready": r"^Screen reader on",
+        "mark": r"{figure}, row {row}, column {column}\.",
+        "cross": "Cross", "zero": "Zero",
+        "turn": r"Move for: {name}\.",
+        "player1": "Player1", "player2": "Player2", "computer": "Computer", "normal": "Normal",
+        "taken": r"Row {row}, column {column} is taken\.",
+        "over": r"The game is over\.",
+        "new": r"New game\.",
+        "status": r"Crosses: Player1\. Zeroes: Computer\. Move for: Player1\. Level: Normal\.",
+        "line": r"Winning line: row 1, column 1; row 1, column 2; row 1, column 3\.",
+        "settings": r"^Settings", "figures": r"^Figures", "crosses": r"^Crosses",
+        "opponent": r"^Opponent", "human": r"^Human", "move_group": r"^Move",
+        "title": r"Information", "won": r"^Player1 has won!", "draw": r"^Draw!",
+        "about": r'About "Gridora"',
+        "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programming and idea: .+\. Email: \S+@",
+        "contents": r"Contents",
+        "topic": r"^Playing Gridora", "next_line": r"^The board",
+        "help": r"Gridora Help",
+    },
+    "de": {
+        "locale": "de_DE.UTF-8", "alt": r"^Alt",
+        "ready": r"^Bildschirmleser an",
+        "mark": r"{figure}, Zeile {row}, Spalte {column}\.",
+        "cross": "Kreuz", "zero": "Kreis",
+        "turn": r"Am Zug: {name}\.",
+        "player1": "Spieler1", "player2": "Spieler2", "computer": "Computer", "normal": "Normal",
+        "taken": r"Zeile {row}, Spalte {column} ist besetzt\.",
+        "over": r"Das Spiel ist vorbei\.",
+        "new": r"Neues Spiel\.",
+        "status": r"Kreuze: Spieler1\. Kreise: Computer\. Am Zug: Spieler1\. Stufe: Normal\.",
+        "line": r"Gewinnreihe: Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3\.",
+        "settings": r"^Einstellungen", "figures": r"^Figuren", "crosses": r"^Kreuze",
+        "opponent": r"^Gegner", "human": r"^Mensch", "move_group": r"^Zug",
+        "title": r"Information", "won": r"^Spieler1 hat gewonnen!", "draw": r"^Unentschieden!",
+        "about": r"Info zu „Gridora“",
+        "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programmierung und Idee: .+\. \S+: \S+@",
+        "contents": r"Inhalt",
+        "topic": r"^Gridora spielen", "next_line": r"^Das Spielfeld",
+        "help": r"Gridora-Hilfe",
+    },
+}[language]
+
 spoken = []  # every utterance so far
-seen = 0  # how many of them a check has used up
+seen = 0  # how many of them the checks have used up
 offset = 0
 game = None
+line_pattern = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\})?\s*$")
 
 
 def read_speech():
     global offset
     try:
-        with open(log_path, encoding="utf-8", errors="replace") as f:
+        with open(log_path, "rb") as f:
             f.seek(offset)
             chunk = f.read()
     except FileNotFoundError:
         return
-    end = chunk.rfind("\n")
+    end = chunk.rfind(b"\n")
     if end < 0:
         return
-    offset += len(chunk[: end + 1].encode("utf-8"))
-    for line in chunk[: end + 1].splitlines():
-        m = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\})?\s*$", line)
+    offset += end + 1
+    for line in chunk[: end + 1].decode("utf-8", "replace").splitlines():
+        m = line_pattern.search(line)
         if m:
             spoken.append(m.group(1))
-            print("  said: " + m.group(1), flush=True)
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
-    print("spoken lately: " + repr(spoken[-15:]), file=sys.stderr)
+    print("Orca said lately:\n  " + "\n  ".join(spoken[-25:]), file=sys.stderr)
     sys.exit(1)
 
 
-def alive():
-    return game is None or game.poll() is None
-
-
-def hear(*patterns, seconds=20):
-    """Waits until each pattern, in order, has been said since the last check."""
+def hear(what, *patterns, seconds=30):
+    """Waits until Orca has said each pattern, in this order, since the last check."""
     global seen
     end = time.monotonic() + seconds
-    want = [re.compile(p, re.IGNORECASE) for p in patterns]
+    want = [re.compile(p) for p in patterns]
     while True:
         read_speech()
         i, k = seen, 0
@@ -57,12 +101,13 @@ def hear(*patterns, seconds=20):
                 k += 1
             i += 1
         if k == len(want):
+            print(f"ok: {what}: " + " | ".join(spoken[seen:i]), flush=True)
             seen = i
             return
-        if not alive():
-            fail("the game exited (code %s) waiting for %r" % (game.returncode, patterns))
+        if game is not None and game.poll() is not None:
+            fail(f"the game exited (code {game.returncode}) while waiting for {what}")
         if time.monotonic() > end:
-            fail("Orca did not say %r" % (patterns[k],))
+            fail(f"{what}: Orca did not say {patterns[k]!r}")
         time.sleep(0.05)
 
 
@@ -70,14 +115,115 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
-hear(r"Screen reader on|Bildschirmleser", seconds=60)
-game = subprocess.Popen((["gdb", "-batch", "-ex", "run", "-ex", "bt 25", "--args"] if os.environ.get("GDB") else []) + [exe], stdin=subprocess.DEVNULL, stdout=open(os.path.join(work, "app.log"), "w"), stderr=subprocess.STDOUT)
-hear(r"Gridora")
-for k in sys.argv[4:]:
-    time.sleep(2)
-    key(k)
-time.sleep(3)
-read_speech()
-print('game alive:', game.poll())
-game.terminate()
-game.wait()
+def notification(*parts):
+    """One notification holding the parts in order."""
+    return r"^\S+ " + r" ".join(parts) + "$"
+
+
+def mark(figure, cell=None):
+    row, column = ((cell - 1) // 3 + 1, (cell - 1) % 3 + 1) if cell else (r"\d", r"\d")
+    return WORDS["mark"].format(figure=WORDS[figure], row=row, column=column)
+
+
+def turn(who):
+    return WORDS["turn"].format(name=WORDS[who])
+
+
+hear("Orca start", WORDS["ready"], seconds=60)
+env = dict(os.environ, LANG=WORDS["locale"], QT_MESSAGE_PATTERN="%{time h:mm:ss.zzz} %{message}")
+if language != "en":
+    env["LANGUAGE"] = language
+game = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL,
+                        stdout=open(os.path.join(work, "app.log"), "w"), stderr=subprocess.STDOUT)
+try:
+    hear("the game window", r"^Gridora")
+    if os.environ.get("EXPLORE"):
+        for k in os.environ["EXPLORE"].split():
+            time.sleep(1.5)
+            subprocess.run(["xdotool"] + k.split(","), check=True)
+        time.sleep(2)
+        read_speech()
+        print("\n".join(spoken))
+        sys.exit(0)
+
+    # A move against the computer: the mark, the reply and whose turn, in one notification.
+    key("5")
+    hear("own mark, reply, turn", notification(mark("cross", 5), mark("zero"), turn("player1")))
+    key("5")
+    hear("a taken square", notification(WORDS["taken"].format(row=2, column=2)))
+    key("i")
+    hear("the status key", notification(WORDS["status"]))
+    key("ctrl+n")
+    hear("New game", notification(WORDS["new"], turn("player1")))
+
+    # Settings: the groups are named as Tab goes through them; player 2 becomes a person.
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"])
+    key("Tab")
+    hear("Figures group", WORDS["figures"], WORDS["crosses"])
+    key("Tab")
+    hear("Opponent group", WORDS["opponent"], "^" + WORDS["computer"])
+    key("Right")  # the pair lies side by side
+    hear("Human", WORDS["human"])
+    key("Return")
+    # Two persons: a win on the top row, the message, the line after OK; then a refused key.
+    hear("the two persons' game", notification(WORDS["new"], turn("player1")))
+    for cell, figure, after in ((1, "cross", "computer"), (4, "zero", "player1"),
+                                (2, "cross", "computer"), (5, "zero", "player1")):
+        key(str(cell))
+        hear(f"mark on {cell}", notification(mark(figure, cell), turn(after)))
+    key("3")
+    hear("the winner message", WORDS["title"], WORDS["won"], r"^OK")
+    key("Return")
+    hear("the winning line", notification(mark("cross", 3), WORDS["line"]))
+    key("9")
+    hear("a key after the end", notification(WORDS["over"]))
+
+    # A draw.
+    key("ctrl+n")
+    hear("New game", notification(WORDS["new"], turn("player1")))
+    for cell in "12354687":
+        key(cell)
+        hear(f"mark on {cell}", mark("cross" if "12354687".index(cell) % 2 == 0 else "zero",
+                                      int(cell)))
+    key("9")
+    hear("the draw message", WORDS["title"], WORDS["draw"], r"^OK")
+    key("Return")
+    hear("the last mark", notification(mark("cross", 9)))
+
+    # The computer again, moving first: Settings opens where it was left, on Human.
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"], WORDS["human"])
+    key("Left")
+    hear("Computer", "^" + WORDS["computer"])
+    key("Tab")
+    hear("Level group", "^" + WORDS["normal"])
+    key("Tab")
+    hear("Move group", WORDS["move_group"], "^" + WORDS["player1"])
+    key("Down")
+    hear("player 2 first", "^" + WORDS["player2"])
+    key("Return")
+    hear("the computer's opening move", notification(WORDS["new"], mark("zero"), turn("player1")))
+
+    # The About box is read as it opens. Alt is held until the menu is open, as a hand does.
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    hear("Alt held", WORDS["alt"])
+    subprocess.run(["xdotool", "key", "h"], check=True)
+    hear("the Help menu", WORDS["contents"])
+    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    key("a")
+    hear("the About box", WORDS["about"], WORDS["about_text"], r"^OK")
+    key("Return")
+    hear("back in the game", r"^Gridora")
+
+    # F1 opens the help at the game's topic, read from there, and the arrows read on.
+    key("F1")
+    hear("the help at its topic", WORDS["help"], WORDS["topic"])
+    key("Down")
+    hear("the next line", WORDS["next_line"])
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+finally:
+    game.terminate()
+    game.wait()
+print("PASS: Orca said what the game did")

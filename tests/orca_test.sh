@@ -66,10 +66,12 @@ trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
+  # Orca's and speech-dispatcher's own logs run to megabytes; the game's and the servers'
+  # messages are the telling ones.
+  for log in "$work"/{xvfb,dbus,openbox,launcher,speechd-out,orca-out,app}.log; do
     [ -s "$log" ] || continue
-    echo "--- $(basename "$log") (last 60 lines)" >&2
-    tail -n 60 "$log" >&2
+    echo "--- $(basename "$log") (last 30 lines)" >&2
+    tail -n 30 "$log" >&2
   done
   exit 1
 }
@@ -161,7 +163,7 @@ orca --user-prefs "$prefs" --debug --debug-file "$work/orca.log" </dev/null \
   >"$work/orca-out.log" 2>&1 &
 pids+=($!)
 
-"$python" "$here/orca_check.py" "$exe" "$language" "$work" "${@:3}" || fail "the spoken game check failed"
+"$python" "$here/orca_check.py" "$exe" "$language" "$work" || fail "the spoken game check failed"
 
 stop_all || fail "processes left running: $(marked | tr '\n' ' ')"
 echo "PASS: nothing left running"

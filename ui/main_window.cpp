@@ -82,9 +82,10 @@ int ColumnOf(int cell) {
 
 // A mark as a screen reader hears it placed.
 QString MarkText(int cell, Picture p) {
-    const char* text = p == Picture::Cross || p == Picture::RedCross ? "Cross, row %1, column %2."
-                                                                     : "Zero, row %1, column %2.";
-    return QCoreApplication::translate("TForm1", text).arg(RowOf(cell)).arg(ColumnOf(cell));
+    const QString text = p == Picture::Cross || p == Picture::RedCross
+                             ? QCoreApplication::translate("TForm1", "Cross, row %1, column %2.")
+                             : QCoreApplication::translate("TForm1", "Zero, row %1, column %2.");
+    return text.arg(RowOf(cell)).arg(ColumnOf(cell));
 }
 
 // The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
@@ -255,7 +256,7 @@ bool TForm1::event(QEvent* e) {
         }
     }
     if (e->type() == SpeakEvent) {
-        if (QApplication::activeModalWidget() == nullptr) {
+        if (QApplication::activeModalWidget() == nullptr && !unsaid_.isEmpty()) {
             Announce(*this, std::exchange(unsaid_, QString()));
         }
         return true;
@@ -442,6 +443,10 @@ void TForm1::Speak(QStringList said) {
     // A message just closed, or a dialog still up: the window's return is read first.
     if (std::exchange(messageShown_, false) || QApplication::activeModalWidget() != nullptr) {
         unsaid_ = unsaid_.isEmpty() ? text : unsaid_ + u' ' + text;
+        // Back already: said once the return is read.
+        if (isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+            QCoreApplication::postEvent(this, new QEvent(SpeakEvent), Qt::LowEventPriority);
+        }
         return;
     }
     Announce(*this, unsaid_.isEmpty() ? text : std::exchange(unsaid_, QString()) + u' ' + text);
