@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QWidget>
 
 namespace gridora {
@@ -17,8 +18,18 @@ class Notifier : public QWidget {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0); // nothing to draw, nothing to cover
+        parent->installEventFilter(this);
     }
     QString text;
+
+  protected:
+    // Shown again with its window, it would be read again: it goes out with the window.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == parentWidget() && e->type() == QEvent::Hide) {
+            hide();
+        }
+        return QWidget::eventFilter(watched, e);
+    }
 };
 
 class NotifierAccessible : public QAccessibleWidget {

@@ -1,14 +1,14 @@
 """What a blind player hears: run by orca_test.sh, with Orca already started. Starts the game,
 presses real X keys through xdotool and waits for Orca to say the expected words, read from
 the "SPEECH OUTPUT" lines of Orca's debug log. Every check waits for speech, never for time.
-  usage: orca_check.py GRIDORA LANGUAGE WORK"""
+  usage: orca_check.py GRIDORA LANGUAGE WORK ORCA-PID"""
 import os
 import re
 import subprocess
 import sys
 import time
 
-exe, language, work = sys.argv[1:4]
+exe, language, work, orca_pid = sys.argv[1:5]
 log_path = os.path.join(work, "orca.log")
 
 # The game's own words in each language checked; Orca's words come in Orca's language.
@@ -28,11 +28,13 @@ WORDS = {
         "settings": r"^Settings", "figures": r"^Figures", "crosses": r"^Crosses",
         "opponent": r"^Opponent", "human": r"^Human", "move_group": r"^Move",
         "title": r"Information", "won": r"^Player1 has won!", "draw": r"^Draw!",
-        "about": r'About "Gridora"',
+        "about": r'About "Gridora"', "about_key": "a",
         "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programming and idea: .+\. Email: \S+@",
         "contents": r"Contents",
         "topic": r"^Playing Gridora", "next_line": r"^The board",
-        "help": r"Gridora Help",
+        "help": r"Gridora Help", "link": r"Link: .+",
+        "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
+        "setting_cell": r"^Setting", "player1_cell": r"^Player 1",
     },
     "de": {
         "locale": "de_DE.UTF-8", "alt": r"^Alt",
@@ -47,13 +49,15 @@ WORDS = {
         "status": r"Kreuze: Spieler1\. Kreise: Computer\. Am Zug: Spieler1\. Stufe: Normal\.",
         "line": r"Gewinnreihe: Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3\.",
         "settings": r"^Einstellungen", "figures": r"^Figuren", "crosses": r"^Kreuze",
-        "opponent": r"^Gegner", "human": r"^Mensch", "move_group": r"^Zug",
+        "opponent": r"^Gegner", "human": r"^Mensch", "move_group": r"^Beginnt",
         "title": r"Information", "won": r"^Spieler1 hat gewonnen!", "draw": r"^Unentschieden!",
-        "about": r"Info zu „Gridora“",
+        "about": r"Info zu „Gridora“", "about_key": "b",
         "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programmierung und Idee: .+\. \S+: \S+@",
         "contents": r"Inhalt",
         "topic": r"^Gridora spielen", "next_line": r"^Das Spielfeld",
-        "help": r"Gridora-Hilfe",
+        "help": r"Gridora-Hilfe", "link": r"Verweis: .+",
+        "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
+        "setting_cell": r"^Einstellung", "player1_cell": r"^Spieler 1",
     },
 }[language]
 
@@ -106,6 +110,8 @@ def hear(what, *patterns, seconds=30):
             return
         if game is not None and game.poll() is not None:
             fail(f"the game exited (code {game.returncode}) while waiting for {what}")
+        if not os.path.exists(f"/proc/{orca_pid}"):
+            fail(f"Orca exited while waiting for {what}")
         if time.monotonic() > end:
             fail(f"{what}: Orca did not say {patterns[k]!r}")
         time.sleep(0.05)
@@ -211,7 +217,7 @@ try:
     subprocess.run(["xdotool", "key", "h"], check=True)
     hear("the Help menu", WORDS["contents"])
     subprocess.run(["xdotool", "keyup", "alt"], check=True)
-    key("a")
+    key(WORDS["about_key"])
     hear("the About box", WORDS["about"], WORDS["about_text"], r"^OK")
     key("Return")
     hear("back in the game", r"^Gridora")
@@ -221,8 +227,31 @@ try:
     hear("the help at its topic", WORDS["help"], WORDS["topic"])
     key("Down")
     hear("the next line", WORDS["next_line"])
+    # Tab reaches a link, Enter follows it.
+    key("Tab")
+    hear("a link", notification(WORDS["link"]))
+    key("Return")
+    hear("the linked topic", notification(r".+"))
     key("Escape")
     hear("back in the game", r"^Gridora")
+    # In Settings, F1 opens the Settings topic; its table reads cell by cell.
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"])
+    key("F1")
+    hear("the Settings topic", WORDS["help"], WORDS["settings_topic"])
+    key("Down")
+    hear("the topic's first line", WORDS["settings_line"])
+    key("Down")
+    hear("a table's heading cell", WORDS["setting_cell"] + "$")
+    key("Down")
+    hear("the cell below", WORDS["player1_cell"] + "$")
+    key("Escape")
+    hear("back in Settings", WORDS["settings"])
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+    stray = [line for line in spoken if "\ufdd0" in line or "\ufdd1" in line]
+    if stray:
+        fail(f"frame marks spoken: {stray!r}")
 finally:
     game.terminate()
     game.wait()

@@ -163,7 +163,7 @@ orca --user-prefs "$prefs" --debug --debug-file "$work/orca.log" </dev/null \
   >"$work/orca-out.log" 2>&1 &
 pids+=($!)
 
-"$python" "$here/orca_check.py" "$exe" "$language" "$work" || fail "the spoken game check failed"
+"$python" "$here/orca_check.py" "$exe" "$language" "$work" "$!" || fail "the spoken game check failed"
 
 stop_all || fail "processes left running: $(marked | tr '\n' ' ')"
 echo "PASS: nothing left running"
