@@ -13,7 +13,7 @@
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextBoundaryFinder>
@@ -477,8 +477,7 @@ HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
         }
     });
 
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -558,6 +557,15 @@ void HelpViewer::ShowTopic(int context) {
     } else {
         GoToAnchor(QStringLiteral("context-%1").arg(context));
     }
+}
+
+// Escape closes the viewer, as it closes a dialog.
+void HelpViewer::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 // The caret goes to the anchor too: a screen reader reads on from the caret, not from where

@@ -69,6 +69,9 @@ class HelpViewer : public QWidget {
     int CurrentContext() const { return currentContext_; }
     QTextBrowser* Browser() const { return browser_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     HelpViewer();
     bool Load();
