@@ -10,14 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QKeyEvent>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
@@ -476,7 +476,6 @@ HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
             Announce(*this, browser_->textCursor().block().text());
         }
     });
-
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
