@@ -117,6 +117,18 @@ def hear(what, *patterns, seconds=30):
         time.sleep(0.05)
 
 
+def settle():
+    """Returns once the game has handled what reached it before: two calls into it over the
+    accessibility bus, behind the replies that hand it its keys back."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Gridora":
+            for _ in range(2):
+                app[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return
+    fail("the game is not on the accessibility bus")
+
+
 def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
@@ -143,14 +155,6 @@ game = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL,
                         stdout=open(os.path.join(work, "app.log"), "w"), stderr=subprocess.STDOUT)
 try:
     hear("the game window", r"^Gridora")
-    if os.environ.get("EXPLORE"):
-        for k in os.environ["EXPLORE"].split():
-            time.sleep(1.5)
-            subprocess.run(["xdotool"] + k.split(","), check=True)
-        time.sleep(2)
-        read_speech()
-        print("\n".join(spoken))
-        sys.exit(0)
 
     # A move against the computer: the mark, the reply and whose turn, in one notification.
     key("5")
@@ -212,8 +216,11 @@ try:
     hear("the computer's opening move", notification(WORDS["new"], mark("zero"), turn("player1")))
 
     # The About box is read as it opens. Alt is held until the menu is open, as a hand does.
+    # The toolkit hands each key to the screen reader and takes it back once answered; a menu
+    # that opens before the Alt press is back closes on it.
     subprocess.run(["xdotool", "keydown", "alt"], check=True)
     hear("Alt held", WORDS["alt"])
+    settle()
     subprocess.run(["xdotool", "key", "h"], check=True)
     hear("the Help menu", WORDS["contents"])
     subprocess.run(["xdotool", "keyup", "alt"], check=True)

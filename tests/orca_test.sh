@@ -59,7 +59,7 @@ cleanup() {
   local left
   left=$(marked)
   [ -n "$left" ] && kill -9 $left 2>/dev/null
-  [ -n "${GRIDORA_KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
