@@ -1,6 +1,7 @@
 // A small help viewer of our own, beside the game window; the game never waits for it.
 #include "help.h"
 
+#include "announcer.h"
 #include "gridora_config.h"
 #include "help_place.h"
 #include "languages.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPointer>
@@ -22,8 +24,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -150,7 +154,118 @@ class HelpBrowser : public QTextBrowser {
   public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
+
+  protected:
+    // A link reached with Tab is only selected, which a screen reader does not say.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor at = textCursor();
+        if (moved && hasFocus() && at.hasSelection() && at.charFormat().isAnchor()) {
+            Announce(*window(),
+                     QCoreApplication::translate("HelpViewer", "Link: %1").arg(at.selectedText()));
+        }
+        return moved;
+    }
 };
+
+// The document as a screen reader reads it: read-only text with the caret, a line being a line
+// as laid out, and the marks the toolkit keeps at the edges of tables and cells read as line
+// ends, so a table reads cell by cell.
+class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit BrowserAccessible(HelpBrowser* browser)
+        : QAccessibleWidget(browser, QAccessible::EditableText), browser_(browser) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor c = browser_->textCursor();
+        *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
+        *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return browser_->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int start, int end) override {
+        QTextCursor c = Cursor(start);
+        c.setPosition(Clamp(end), QTextCursor::KeepAnchor);
+        browser_->setTextCursor(c);
+    }
+    int cursorPosition() const override { return browser_->textCursor().position(); }
+    void setCursorPosition(int position) override { browser_->setTextCursor(Cursor(position)); }
+    QString text(int start, int end) const override {
+        QString all = browser_->document()->toPlainText(); // frame marks become line ends
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        if (type != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        }
+        const QTextBlock block = browser_->document()->findBlock(Clamp(offset));
+        *start = block.position();
+        *end = std::min(block.position() + block.length(), characterCount());
+        if (const QTextLayout* layout = block.layout(); layout != nullptr) {
+            const QTextLine line = layout->lineForTextPosition(Clamp(offset) - block.position());
+            if (line.isValid()) {
+                *start = block.position() + line.textStart();
+                *end = *start + line.textLength();
+                // A block's last line ends with its line end, as a line of plain text does.
+                if (line.lineNumber() == layout->lineCount() - 1) {
+                    *end = std::min(*end + 1, characterCount());
+                }
+            }
+        }
+        return text(*start, *end);
+    }
+    int characterCount() const override { return browser_->document()->characterCount() - 1; }
+    QRect characterRect(int offset) const override {
+        const QRect r = browser_->cursorRect(Cursor(offset));
+        return QRect(browser_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return browser_->cursorForPosition(browser_->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        browser_->setTextCursor(Cursor(start));
+        browser_->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0; // one run of no attributes: the reader takes its pieces of text from runs
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    int Clamp(int position) const { return std::clamp(position, 0, characterCount()); }
+    QTextCursor Cursor(int position) const {
+        QTextCursor c(browser_->document());
+        c.setPosition(Clamp(position));
+        return c;
+    }
+
+    HelpBrowser* browser_;
+};
+
+QAccessibleInterface* BrowserFactory(const QString&, QObject* object) {
+    auto* browser = dynamic_cast<HelpBrowser*>(object);
+    return browser != nullptr ? new BrowserAccessible(browser) : nullptr;
+}
 
 // A plain top-level widget reads as a bare filler; the viewer is a window with its title.
 QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
@@ -448,7 +563,8 @@ void HelpCommand(int command, int data) {
 HelpViewer& HelpViewer::Instance() {
     // Lives until the process ends. The factory comes first: the viewer's accessible
     // interface is made once and kept.
-    static HelpViewer* viewer = (QAccessible::installFactory(&ViewerFactory), new HelpViewer);
+    static HelpViewer* viewer = (QAccessible::installFactory(&ViewerFactory),
+                                 QAccessible::installFactory(&BrowserFactory), new HelpViewer);
     return *viewer;
 }
 
@@ -457,11 +573,17 @@ HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the game ends the program
     browser_->setOpenLinks(false);
+    // A caret the arrows move, so a screen reader reads line by line; Tab goes from link to
+    // link and Enter follows the one reached.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
-            browser_->scrollToAnchor(url.fragment());
+            GoToAnchor(url.fragment());
+            // The caret moved without an arrow key, and a screen reader would not say so.
+            Announce(*this, browser_->textCursor().block().text());
         }
     });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -631,6 +753,7 @@ void HelpViewer::ShowTopic(int context) {
     if (Load() == Outcome::Shown) {
         ShowCurrentTopic();
     }
+    browser_->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpViewer::ShowCurrentTopic() {
@@ -639,8 +762,42 @@ void HelpViewer::ShowCurrentTopic() {
         browser_->moveCursor(QTextCursor::Start);
         browser_->verticalScrollBar()->setValue(0);
     } else {
-        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(currentContext_));
+        GoToAnchor(QStringLiteral("context-%1").arg(currentContext_));
     }
+}
+
+// Escape closes the viewer, as it closes a dialog.
+void HelpViewer::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// The caret goes to the anchor too: a screen reader reads on from the caret, not from where
+// the view is scrolled to.
+void HelpViewer::GoToAnchor(const QString& name) {
+    const auto named = [&name](const QTextCharFormat& format) {
+        return format.isAnchor() && format.anchorNames().contains(name);
+    };
+    // Where the toolkit looks for an anchor too: the block's own format, then its fragments'.
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        bool here = named(block.charFormat());
+        for (auto it = block.begin(); !here && !it.atEnd(); ++it) {
+            here = named(it.fragment().charFormat());
+        }
+        if (here) {
+            QTextCursor at(block);
+            // An anchor on a line of its own: the caret goes on to the topic's heading.
+            if (block.text().trimmed().isEmpty()) {
+                at.movePosition(QTextCursor::NextBlock);
+            }
+            browser_->setTextCursor(at);
+            break;
+        }
+    }
+    browser_->scrollToAnchor(name);
 }
 
 } // namespace gridora

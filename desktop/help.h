@@ -100,6 +100,9 @@ class HelpViewer : public QWidget {
     int CurrentContext() const { return currentContext_; }
     QTextBrowser* Browser() const { return browser_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     struct Search;
     enum class Outcome { Shown, Message, Pending };
@@ -111,6 +114,8 @@ class HelpViewer : public QWidget {
     void ShowCurrentTopic();
     /// Puts the window beside the main window, inside the available area of its screen.
     void PlaceBesideMainWindow();
+    /// Puts the caret at the named anchor and scrolls it into view.
+    void GoToAnchor(const QString& name);
 
     QTextBrowser* browser_;
     QString loadedPath_;

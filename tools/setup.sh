@@ -20,6 +20,10 @@ packages=(
   # dbus-x11 brings the X11 autolaunch of a session bus, so the X tests see that the game
   # starts none.
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+  # The spoken game's test: the screen reader, its speech into ALSA's null device, and a
+  # window manager, without which no window is ever activated.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng alsa-utils libasound2-plugins
+  openbox
   qt6-gtk-platformtheme
   qt6-svg-dev
   lintian

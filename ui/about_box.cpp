@@ -144,6 +144,9 @@ TForm2::TForm2(QWidget* parent)
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true, true));
     SetTextColour(*GroupBox1, Teal);
+    // Read out as it opens, like the toolkit's own about box, under its heading, which names
+    // the program.
+    setAccessibleName(GroupBox1->title());
 
     Image1 = new QLabel(GroupBox1);
     Image1->setObjectName("Image1");
@@ -172,6 +175,12 @@ TForm2::TForm2(QWidget* parent)
                    new MailLabel(mail, GroupBox1, [this] { Label7Click(); }));
     Label7->setCursor(Qt::PointingHandCursor);
     Label2 = label("Label2", QString(), heading, Teal);
+    // The labels in the box are labelled by its heading, and a screen reader reads no labelled
+    // label when the box comes up: the box's description says them all.
+    setAccessibleDescription(QStringList{Label5->text(), Label1->text(),
+                                         Label3->text() + u' ' + Label4->text(),
+                                         Label6->text() + u' ' + Label7->text()}
+                                 .join(QStringLiteral(". ")));
 
     BitBtn1->setFont(LayoutFont("Tahoma", 13, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);

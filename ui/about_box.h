@@ -16,6 +16,7 @@ class TForm2 : public MessageDialog {
 
   public:
     explicit TForm2(QWidget* parent);
+    bool IsAlert() const override { return true; }
 
     QGroupBox* GroupBox1;
     QLabel* Image1;

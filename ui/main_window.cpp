@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_box.h"
+#include "announcer.h"
 #include "banner.h"
 #include "fonts.h"
 #include "forms.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <utility>
 
 namespace gridora {
 
@@ -52,6 +54,7 @@ constexpr ControlPlace Layout[] = {
 
 constexpr int BoardButtonSize = 33;
 constexpr auto BuildDialogsEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+constexpr auto SpeakEvent = static_cast<QEvent::Type>(QEvent::User + 2);
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
 
 // What a screen reader says of a cell after its name; the red line says so.
@@ -69,6 +72,21 @@ QString Describe(Picture p) {
         break;
     }
     return QCoreApplication::translate("TForm1", "empty");
+}
+
+int RowOf(int cell) {
+    return (cell - 1) / 3 + 1;
+}
+int ColumnOf(int cell) {
+    return (cell - 1) % 3 + 1;
+}
+
+// A mark as a screen reader hears it placed.
+QString MarkText(int cell, Picture p) {
+    const QString text = p == Picture::Cross || p == Picture::RedCross
+                             ? QCoreApplication::translate("TForm1", "Cross, row %1, column %2.")
+                             : QCoreApplication::translate("TForm1", "Zero, row %1, column %2.");
+    return text.arg(RowOf(cell)).arg(ColumnOf(cell));
 }
 
 // The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
@@ -240,6 +258,16 @@ void TForm1::FormCreate() {
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
+        // Said once the focus is back and read, not over it.
+        if (!unsaid_.isEmpty()) {
+            QCoreApplication::postEvent(this, new QEvent(SpeakEvent));
+        }
+    }
+    if (e->type() == SpeakEvent) {
+        if (QApplication::activeModalWidget() == nullptr && !unsaid_.isEmpty()) {
+            Announce(*this, std::exchange(unsaid_, QString()));
+        }
+        return true;
     }
     if (e->type() == QEvent::Paint && !dialogsQueued_) {
         // The dialogs are built once the first frame is on the screen: posted behind this
@@ -292,10 +320,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 // The keys 1 to 9 play their cell from anywhere in the window. A text field would take them
 // first; while a dialog is up the window gets no keys at all.
+// I says the state of the game, as the information panel shows it.
 void TForm1::keyPressEvent(QKeyEvent* e) {
     if (PlainKey(*e) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
         if (!e->isAutoRepeat()) {
             SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
+        }
+        return;
+    }
+    if (PlainKey(*e) && e->key() == Qt::Key_I) {
+        if (!e->isAutoRepeat()) {
+            Announce(*this, StatusText());
         }
         return;
     }
@@ -349,6 +384,11 @@ void TForm1::ShowPicture(int cell, Picture p) {
     button->setIcon(MarkPicture(p));
     button->setAccessibleDescription(Describe(p));
     shown_[static_cast<std::size_t>(cell)] = p;
+    if (p == Picture::Cross || p == Picture::Zero) {
+        marks_ << MarkText(cell, p);
+    } else if (p != Picture::None) {
+        line_.push_back(cell);
+    }
 }
 
 void TForm1::ShowInfo() {
@@ -375,20 +415,86 @@ void TForm1::ShowInfo() {
 void TForm1::ShowWinnerMessage(const std::string& text) {
     CreateDialogs();
     Form3->SetText(OneLine(QString::fromStdString(text)));
+    messageShown_ = true;
     Form3->exec();
 }
 
 void TForm1::ShowDrawMessage() {
     CreateDialogs();
+    messageShown_ = true;
     Form5->exec();
 }
 
+QString TForm1::Refusal(int cell) const {
+    const Game& game = *game_;
+    if (game.State.Active == 0) {
+        return tr("The game is over.");
+    }
+    if (game.Board[static_cast<std::size_t>(cell)] != CellEmpty) {
+        return tr("Row %1, column %2 is taken.").arg(RowOf(cell)).arg(ColumnOf(cell));
+    }
+    if (game.State.Mode == 0 && game.State.Turn != 0) {
+        return tr("It is not your turn.");
+    }
+    return {};
+}
+
+QString TForm1::StatusText() const {
+    QStringList lines;
+    for (std::size_t i = 0; i < 4; ++i) {
+        lines << Labels[i]->text() + u' ' + Labels[i + 4]->text() + u'.';
+    }
+    if (game_->State.Active == 0) {
+        lines[2] = tr("The game is over.");
+    }
+    return lines.join(u' ');
+}
+
+void TForm1::Speak(QStringList said) {
+    said << marks_;
+    if (game_->State.Active != 0) {
+        said << Labels[2]->text() + u' ' + Labels[6]->text() + u'.';
+    } else if (!line_.empty()) {
+        QStringList cells;
+        for (int cell : line_) {
+            cells << tr("row %1, column %2").arg(RowOf(cell)).arg(ColumnOf(cell));
+        }
+        said << tr("Winning line: %1.").arg(cells.join(QStringLiteral("; ")));
+    }
+    marks_.clear();
+    line_.clear();
+    const QString text = said.join(u' ');
+    // A message just closed, or a dialog still up: the window's return is read first.
+    if (std::exchange(messageShown_, false) || QApplication::activeModalWidget() != nullptr) {
+        unsaid_ = unsaid_.isEmpty() ? text : unsaid_ + u' ' + text;
+        // Back already: said once the return is read.
+        if (isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+            QCoreApplication::postEvent(this, new QEvent(SpeakEvent), Qt::LowEventPriority);
+        }
+        return;
+    }
+    Announce(*this, unsaid_.isEmpty() ? text : std::exchange(unsaid_, QString()) + u' ' + text);
+}
+
 void TForm1::SpeedButton1Click(QPushButton* sender) {
-    game_->CellClick(sender->property("Tag").toInt());
+    const int cell = sender->property("Tag").toInt();
+    if (const QString refusal = Refusal(cell); !refusal.isEmpty()) {
+        Announce(*this, refusal);
+        return;
+    }
+    game_->CellClick(cell);
+    Speak({});
+}
+
+void TForm1::StartNewGame() {
+    marks_.clear();
+    line_.clear();
+    game_->NewGame();
+    Speak({tr("New game.")});
 }
 
 void TForm1::Settings1Click() {
-    game_->NewGame();
+    StartNewGame();
 }
 
 void TForm1::Settings2Click() {
@@ -418,7 +524,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() {
-    game_->NewGame();
+    StartNewGame();
 }
 
 void TForm1::BitBtn3Click() {

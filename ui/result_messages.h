@@ -44,7 +44,7 @@ class TForm3 : public MessageDialog {
     /// Sets the panel's caption, shown at the next showing: the winner message, whose part
     /// between the translated words before and after the name is the name.
     void SetText(const QString& text);
-    QString AlertText() const override { return Panel1->caption(); }
+    bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
 
@@ -57,7 +57,7 @@ class TForm5 : public MessageDialog {
 
   public:
     explicit TForm5(QWidget* parent);
-    QString AlertText() const override { return Panel1->caption(); }
+    bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
 

@@ -207,6 +207,15 @@ TForm4::TForm4(QWidget* parent)
     }
     // The bare frame round the opponent's pair says what it holds.
     RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
+    // The pairs lie in the players' boxes, whose titles a screen reader would give them as
+    // their group; an unseen label names each item's own group.
+    for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
+        const RadioGroup* group = b->parentWidget() == Player1 ? RadioGroup3 : RadioGroup1;
+        auto* label = new QLabel(group->accessibleName(), b->parentWidget());
+        label->setObjectName(QStringLiteral("GroupLabel"));
+        label->setBuddy(b);
+        label->hide();
+    }
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     TabToChecked({RadioButton8, RadioButton9});
@@ -358,7 +367,7 @@ void TForm4::ApplySettings() {
         game.FirstMove = static_cast<std::uint8_t>(move);
     }
     Form1->ShowInfo();
-    game.NewGame();
+    Form1->StartNewGame();
 }
 
 } // namespace gridora

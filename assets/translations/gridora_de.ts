@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>Hilfe ist nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verweis: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -173,6 +177,38 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Zeile %1, Spalte %2 ist besetzt.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Sie sind nicht am Zug.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Gewinnreihe: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Kreuz, Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Kreis, Zeile %1, Spalte %2.</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>L’aide n’est pas disponible</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien : %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -173,6 +177,38 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Ligne %1, colonne %2 est déjà prise.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Ce n’est pas votre tour.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Ligne gagnante : %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Croix, ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Rond, ligne %1, colonne %2.</translation>
     </message>
 </context>
 <context>

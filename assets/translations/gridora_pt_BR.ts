@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>A ajuda não está disponível</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -173,6 +177,38 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>A partida terminou.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Linha %1, coluna %2 está ocupada.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Não é a sua vez.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Linha vencedora: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nova partida.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Cruz, linha %1, coluna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Círculo, linha %1, coluna %2.</translation>
     </message>
 </context>
 <context>

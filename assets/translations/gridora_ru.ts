@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>Справка недоступна</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Ссылка: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -173,6 +177,38 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Ряд %1, столбец %2 занят.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Сейчас не ваш ход.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Выигрышная линия: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Крестик, ряд %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Нолик, ряд %1, столбец %2.</translation>
     </message>
 </context>
 <context>
