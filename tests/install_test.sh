@@ -13,6 +13,9 @@
 #   install_test.sh lintian BUILD_DIR DEBIAN_VERSION
 #     fails on any error or warning lintian reports on the package
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/own_xvfb.sh"
+source "$here/waiting.sh"
 mode=$1
 build=$2
 
@@ -40,14 +43,13 @@ for language in $languages; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-install.XXXXXX")
-xvfb_pid=
 game_pid=
 # Installing rewrites the build's install manifest; put back the one of a real install.
 manifest=$build/install_manifest.txt
 if [ -f "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
 cleanup() {
   if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  stop_own_xvfb
   wait 2>/dev/null || true
   if [ -f "$work/manifest" ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
   rm -rf "$work"
@@ -65,14 +67,12 @@ fail() {
   exit 1
 }
 
-# Polls for a condition for up to 30 seconds; a slow machine only makes the test slower.
-wait_for() {
-  local i
-  for ((i = 0; i < 150; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
+# Waits for a state, a minute at most (a hang guard), and at once gives up when the game has
+# ended.
+wait_for() { # WHAT COMMAND...
+  local what=$1
+  shift
+  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
 }
 
 same_files() { # LISTING PREFIX
@@ -186,11 +186,7 @@ zcat "$stage/share/man/man6/gridora.6.gz" | grep -xF ".I $datadir/gridora/gridor
 
 # A display of our own, never the caller's; no window manager. No session bus either: the
 # game must not reach the caller's, nor start one through the display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
+start_own_xvfb "$work" || fail "Xvfb did not start"
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
 export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="gridora.help.info=true"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus XDG_RUNTIME_DIR=$work/runtime
@@ -204,8 +200,9 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   : >"$work/game.err"
   LANG=$1 LANGUAGE=$2 LC_ALL= LC_MESSAGES= "$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
   game_pid=$!
+  watched_pids=("$game_pid")
 
-  wait_for shown Gridora || fail "the main window did not appear under LANG=$1"
+  wait_for "the main window under LANG=$1" shown Gridora
   local window
   window=$(xdotool search --onlyvisible --name '^Gridora$' | head -n1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -219,16 +216,16 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   }
   click_button 72
   local loaded="gridora.help: Loaded help file $stage/share/gridora/$3"
-  wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
+  wait_for "the help viewer's log line" grep -q "^gridora.help: " "$work/game.err"
   grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
-  wait_for shown "$4" || fail "the help window '$4' did not appear"
+  wait_for "the help window '$4'" shown "$4"
 
   # With no window manager nobody asks the window to close (xdotool windowclose destroys it
   # behind Qt's back and the program runs on), so the Close button closes it; the open help
   # window must not keep the program alive.
   click_button 136
-  ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-  wait_for ended || fail "the game did not end"
+  ended() { program_ended "$game_pid"; }
+  wait_for "the game to end" ended
   local status=0
   wait "$game_pid" || status=$?
   game_pid=
