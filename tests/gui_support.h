@@ -90,7 +90,9 @@ inline bool ReadyForInput(const QWidget* modal) {
 
 /// Whether a modal window is shown; enough where only the mouse is used and nobody gives
 /// the window the keyboard (a headless Wayland compositor).
-inline bool Shown(const QWidget* modal) { return modal != nullptr && modal->isVisible(); }
+inline bool Shown(const QWidget* modal) {
+    return modal != nullptr && modal->isVisible();
+}
 
 /// Arranges for the next modal dialog to be handed to answer once it is up and ready
 /// (answer must close it). Returns a flag that tells whether a dialog came up.

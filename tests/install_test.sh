@@ -87,15 +87,60 @@ deb_of() { echo "$package_dir/gridora_${1}_$(dpkg --print-architecture).deb"; }
 if [ "$mode" = package-build ]; then
   source=$3
   generator=$4
-  rm -f "$package_dir"/*.deb
-  {
-    cmake -S "$source" -B "$package_dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_INSTALL_PREFIX=/usr -DGRIDORA_PACKAGE=ON -DGRIDORA_TESTS=OFF \
-      -DGRIDORA_BENCHMARKS=OFF &&
-      cmake --build "$package_dir" --parallel "$(($(nproc) < 4 ? $(nproc) : 4))" &&
-      (cd "$package_dir" && cpack)
-  } >"$work/cpack.log" 2>&1 || fail "the package build failed"
-  echo "package built: $(cd "$package_dir" && ls -- *.deb)"
+  # Made twice, side by side, from the same source: in folders of different names, at
+  # different times, in different time zones and locales, with different umasks. Both must
+  # give the same bytes; the first is the package the other modes check.
+  again=$build/package-again
+  rm -f "$package_dir"/*.deb "$again"/*.deb
+  jobs=$(($(nproc) < 4 ? 1 : 2))
+  export source generator jobs
+  make_package() { # FOLDER LOG
+    {
+      cmake -S "$source" -B "$1" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_INSTALL_PREFIX=/usr -DGRIDORA_PACKAGE=ON -DGRIDORA_TESTS=OFF \
+        -DGRIDORA_BENCHMARKS=OFF &&
+        cmake --build "$1" --parallel "$jobs" &&
+        (cd "$1" && cpack)
+    } >"$2" 2>&1
+  }
+  (umask 022 && TZ=UTC LC_ALL=C.UTF-8 make_package "$package_dir" "$work/cpack.log") &
+  first=$!
+  command -v faketime >/dev/null || fail "faketime is not installed (tools/setup.sh installs it)"
+  mkdir "$work/locales"
+  (umask 077 && localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null &&
+    LOCPATH=$work/locales TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 faketime -f +397d \
+    bash -c "$(declare -f make_package); make_package \"\$@\"" make_package \
+    "$again" "$work/cpack-again.log") &
+  second=$!
+  status=0
+  wait "$first" || status=1
+  wait "$second" || status=$((status + 2))
+  [ $((status & 1)) -eq 0 ] || fail "the package build failed"
+  if [ $((status & 2)) -ne 0 ]; then
+    cp "$work/cpack-again.log" "$work/cpack.log"
+    fail "the second package build (another folder, time, zone, locale and umask) failed"
+  fi
+  name=$(cd "$package_dir" && ls -- *.deb)
+  echo "package built: $name"
+  if ! cmp "$package_dir/$name" "$again/$name"; then
+    # Which part and which files differ.
+    for deb in "$package_dir/$name" "$again/$name"; do
+      dir=$work/$(basename "$(dirname "$deb")")
+      mkdir -p "$dir/members"
+      (cd "$dir/members" && ar x "$deb")
+      dpkg-deb -R "$deb" "$dir/tree"
+      dpkg-deb -c "$deb" >"$dir/listing"
+    done
+    echo "the two builds differ:"
+    for member in $(ar t "$package_dir/$name"); do
+      cmp -s "$work/package/members/$member" "$work/package-again/members/$member" ||
+        echo "  member $member"
+    done
+    diff "$work/package/listing" "$work/package-again/listing" | sed 's/^/  listing: /' || true
+    diff -rq "$work/package/tree" "$work/package-again/tree" | sed 's/^/  /' || true
+    exit 1
+  fi
+  echo "built twice (other folder, time, time zone, locale, umask): byte for byte the same"
   exit 0
 fi
 

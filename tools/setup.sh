@@ -20,7 +20,10 @@ packages=(
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
   qt6-gtk-platformtheme
   qt6-svg-dev
-  lintian
+  lintian strip-nondeterminism
+  # The package's reproducibility test builds it a second time at another time and in
+  # another locale.
+  faketime locales
 )
 
 missing=()
