@@ -49,12 +49,12 @@ wait_for() {
 
 # Presses a key up to three times until "$check" holds, polling it after each press; a key
 # can be lost while the window is still settling.
-press_until() { # press_until KEY SECONDS CHECK
-  local key=$1 seconds=$2 check=$3 status
+press_until() { # press_until KEY POLLS CHECK: POLLS tenths of a second after each press
+  local key=$1 polls=$2 check=$3 status
   for _ in 1 2 3; do
     xdotool key "$key"
     status=0
-    wait_until "$seconds" "$check" || status=$?
+    wait_until "$((polls / 10)).$((polls % 10))" "$check" || status=$?
     [ "$status" -eq 2 ] && fail "$wait_failure after the key $key"
     [ "$status" -eq 0 ] && return 0
   done
@@ -156,7 +156,7 @@ wait_for "the banner" banner_up
 # Help > Home page from the keyboard; with no program to open it nothing opens and the game
 # goes on. The open menu is a second window named like the main one.
 menu_open() { [ "$(windows_named Gridora | wc -l)" -ge 2 ]; }
-press_until alt+h 2 menu_open || fail "Alt+H does not open the Help menu"
+press_until alt+h 20 menu_open || fail "Alt+H does not open the Help menu"
 xdotool key o
 menu_closed() { ! menu_open; }
 wait_for "the Help menu to close" menu_closed
@@ -253,7 +253,7 @@ no_message || fail "Enter does not close the result message"
 # Ctrl+N starts a new game on an empty board, the person to move.
 xdotool windowfocus --sync "$main"
 board_empty() { [ "$(board)" = "........." ]; }
-press_until ctrl+n 3 board_empty || fail "Ctrl+N leaves the board as $(board)"
+press_until ctrl+n 30 board_empty || fail "Ctrl+N leaves the board as $(board)"
 
 # The Close button at client 376,136 (105 by 25) ends the program, with status 0.
 xdotool mousemove $((cx + 376 + 52)) $((cy + 136 + 12)) click 1
