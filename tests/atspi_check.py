@@ -209,7 +209,7 @@ def check():
     # sanitizer build.
     wait_for("a focus event for Row 2, column 3",
              lambda: any(t.startswith("object:state-changed:focused") and n == "Row 2, column 3"
-                         and d for t, n, d in events), seconds=20)
+                         and d for t, n, d in events))
 
     # A cell played through its Press action; the computer's reply shows in a description,
     # and both marks are announced.
