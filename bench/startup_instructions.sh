@@ -49,6 +49,11 @@ mkdir -m 700 "$work/runtime"
 # autolaunch one), no theme, no scaling, the C locale.
 export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
 export LC_ALL=C LANG=C
+# Fontconfig rescans any font folder its caches do not cover yet (fonts just installed, a
+# cache being rebuilt), which costs either program far more than its start-up; a first run
+# writes what it had to scan into a cache of our own, so that the counted runs find it.
+export XDG_CACHE_HOME=$work/cache
+if command -v fc-list >/dev/null; then fc-list >/dev/null 2>&1 || true; fi
 unset LANGUAGE LC_MESSAGES QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
   QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_LOGGING_RULES WAYLAND_DISPLAY
 
@@ -73,8 +78,20 @@ instructions() { # NAME PROGRAM: prints the instructions to the first frame
   sed -n 's/^totals: \([0-9]*\).*/\1/p' "$first"
 }
 
-floor_count=$(instructions minimal "$floor")
-game_count=$(instructions game "$game")
+# The minimal program is counted before and after the game: if its count moved, something
+# outside both programs changed meanwhile (the font caches above all), and all is counted
+# again.
+for attempt in 1 2 3; do
+  floor_count=$(instructions minimal "$floor")
+  game_count=$(instructions game "$game")
+  floor_after=$(instructions minimal "$floor")
+  if awk -v a="$floor_count" -v b="$floor_after" 'BEGIN { d = a - b; exit !(d * d < (a / 100) ^ 2) }'; then
+    break
+  fi
+  echo "the minimal program ran $floor_count, then $floor_after instructions: the system changed meanwhile (a font cache rebuilt?)"
+  [ "$attempt" -lt 3 ] || fail "no two counts of the minimal program within 1 % of each other"
+  fc-list >/dev/null 2>&1 || true
+done
 ratio=$(awk -v g="$game_count" -v f="$floor_count" 'BEGIN { printf "%.3f", g / f }')
 printf 'instructions to the first frame: game %s, minimal %s, ratio %s (limit %s)\n' \
   "$game_count" "$floor_count" "$ratio" "$limit"
