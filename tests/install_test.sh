@@ -7,7 +7,9 @@
 #     end with code 0; the manual page names the help file in DATADIR, the data folder the
 #     build was configured with
 #   install_test.sh package-build BUILD_DIR SOURCE_DIR GENERATOR
-#     makes the Debian package in a build of its own, BUILD_DIR/package
+#     makes the Debian package in a build of its own, BUILD_DIR/package, and at the same time
+#     again in BUILD_DIR/package-again at another time, time zone, locale and umask; fails
+#     unless the two are the same bytes, naming what differs
 #   install_test.sh package BUILD_DIR DEBIAN_VERSION
 #     checks the package's name, control fields, contents and hardening
 #   install_test.sh lintian BUILD_DIR DEBIAN_VERSION
