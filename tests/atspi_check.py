@@ -133,10 +133,14 @@ def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
-def keys(window_title, *names):
-    """Gives the window the focus and sends it the keys, which X delivers in order."""
-    window = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+def keys(window, window_title, *names):
+    """Gives the window the focus and, once the program has made it its active window, sends
+    it the keys, which X delivers in order. (A key that comes before the activation goes to
+    no window.)"""
+    x_id = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_id], check=True)
+    wait_for(f"{window_title!r} to be the active window",
+             lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
     for name in names:
         key(name)
 
@@ -196,10 +200,10 @@ def check():
 
     # The keyboard cursor is the accessible focus: Tab from Close reaches the board's first
     # cell, and the arrows move the focus from cell to cell.
-    keys("Gridora", "Tab", "Tab", "Tab")
+    keys(main_window, "Gridora", "Tab", "Tab", "Tab")
     wait_for("the focus on Row 1, column 1",
              lambda: (focused(app) or main_window).name == "Row 1, column 1")
-    keys("Gridora", "Down", "Right", "Right")
+    keys(main_window, "Gridora", "Down", "Right", "Right")
     wait_for("the focus on Row 2, column 3",
              lambda: (focused(app) or main_window).name == "Row 2, column 3")
     cell = focused(app)
@@ -224,7 +228,7 @@ def check():
     wait_for("both marks announced", lambda: {cells[4].name, cells[reply].name} <= announced())
 
     # Settings: every group and radio item has its own name. Two persons, then a won game.
-    keys("Gridora", "ctrl+s")
+    keys(main_window, "Gridora", "ctrl+s")
     settings = wait_for("the Settings dialog", lambda: top(app, "dialog", "Settings"))
     for role, name in (("panel", "Player 1"), ("panel", "Figures"), ("panel", "Player 2"),
                        ("panel", "Level"), ("panel", "Move"), ("radio button", "Crosses"),
@@ -251,7 +255,7 @@ def check():
     for k in (0, 3, 1, 4):
         press(cells[k])
         wait_for(f"the mark on cell {k + 1}", lambda k=k: cells[k].description != "empty")
-    keys("Gridora", "3")
+    keys(main_window, "Gridora", "3")
     alert = wait_for("the winner message", lambda: top(app, "alert"))
     if alert.name != "Player1 has won!":
         fail(f"the alert is named {alert.name!r}")
@@ -265,25 +269,25 @@ def check():
         fail(f"the winning line reads {line}")
     if cells[3].description != "zero":
         fail(f"a cell off the line reads {cells[3].description!r}")
-    keys("Information", "Return")
+    keys(alert, "Information", "Return")
     wait_for("the message to close", lambda: top(app, "alert") is None)
 
     # The About box's mail address is a link that Tab reaches.
-    keys("Gridora", "alt+h")
+    keys(main_window, "Gridora", "alt+h")
     wait_for("the Help menu to open", menu_open)
     key("a")  # to the open menu, which has the keyboard
     about = wait_for("the About box", lambda: top(app, "dialog", "About"))
     link = [n for n in walk(about) if n.getRoleName() == "link"]
     if len(link) != 1 or "@" not in link[0].name:
         fail(f"the About box holds the links {[n.name for n in link]}")
-    keys("About", "Tab")
+    keys(about, "About", "Tab")
     wait_for("the focus on the mail link",
              lambda: link[0].getState().contains(pyatspi.STATE_FOCUSED))
-    keys("About", "Tab", "Return")  # back to OK, which closes the box
+    keys(about, "About", "Tab", "Return")  # back to OK, which closes the box
     wait_for("the About box to close", lambda: top(app, "dialog", "About") is None)
 
     # The help viewer is a window with its title.
-    keys("Gridora", "F1")
+    keys(main_window, "Gridora", "F1")
     wait_for("the help window", lambda: top(app, "frame", "Gridora Help"))
     print("PASS: names, roles, focus, actions, descriptions and the alert as expected")
 
