@@ -4,6 +4,8 @@
 // program's name, and the game starts as it would without them.
 #include "command_line.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace gridora {
@@ -91,6 +93,16 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
         }
     }
     return {};
+}
+
+bool UsableScaleFactor(const char* value) {
+    // In the C locale's spelling, as Qt reads it; "nan" and "inf" read as numbers.
+    char* end = nullptr;
+    const double scale = std::strtod(value, &end);
+    while (end != value && (*end == ' ' || *end == '\t')) {
+        ++end;
+    }
+    return end != value && *end == '\0' && std::isfinite(scale) && scale > 0;
 }
 
 } // namespace gridora

@@ -16,6 +16,9 @@ struct CommandLine {
 /// anything else starting with a dash refused; other arguments are ignored.
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 
+/// Whether a QT_SCALE_FACTOR value is a finite number above 0, as Qt needs it.
+bool UsableScaleFactor(const char* value);
+
 /// The text --help prints.
 extern const char Usage[];
 

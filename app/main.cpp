@@ -47,8 +47,21 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1); // the toolkit is half made: run no exit handlers
 }
 
+// Once the window is up, the display can still go away: Qt's X11 and Wayland platforms then
+// log why and end the program. That becomes one line, in the start-up message's words.
+void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("The X11 connection broke")) ||
+        text.startsWith(QLatin1String("The Wayland connection broke"))) {
+        std::fprintf(stderr, "gridora: lost the connection to the window system: %s\n",
+                     qPrintable(text.section(QLatin1Char('\n'), 0, 0).trimmed()));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    passOn(type, context, text);
+}
+
 void PassOnHeldMessages() {
-    qInstallMessageHandler(passOn);
+    qInstallMessageHandler(WatchForLostDisplay);
     for (const HeldMessage& m : held) {
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          m.category.isEmpty() ? "default" : m.category.constData());
@@ -80,6 +93,16 @@ int main(int argc, char* argv[]) {
     // Qt sees only the program's name: the game takes nothing from the command line.
     int qtArgc = argc > 0 ? 1 : 0;
     gridora::AvoidSessionBusAutolaunch();
+    // Qt reads the scale as the application object is made and takes a nonsensical one as
+    // it stands (a window of 1 x 1 or 65376 x 65376 pixels that never shows).
+    if (const char* scale = std::getenv("QT_SCALE_FACTOR");
+        scale != nullptr && *scale != '\0' && !gridora::UsableScaleFactor(scale)) {
+        std::fprintf(stderr,
+                     "gridora: QT_SCALE_FACTOR=%s is not a number above 0; using the default "
+                     "scale\n",
+                     scale);
+        ::unsetenv("QT_SCALE_FACTOR");
+    }
     passOn = qInstallMessageHandler(HoldMessage);
     QApplication app(qtArgc, argv);
     PassOnHeldMessages();

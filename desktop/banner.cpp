@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 namespace gridora {
@@ -31,14 +32,19 @@ class BannerStrip : public QWidget {
         p.fillRect(r, fill);
         p.setPen(QColor(0x00, 0x80, 0x80));
         p.drawRect(r.adjusted(0, 0, -1, -1));
+        // Drawn for left to right; a right-to-left window shows it mirrored, and the painter
+        // then takes AlignLeft as the right side.
+        const auto shown = [this, &r](const QRect& designed) {
+            return QStyle::visualRect(layoutDirection(), r, designed);
+        };
         const QPixmap icon = windowIcon().pixmap(32, 32);
-        p.drawPixmap(r.left() + 12, r.center().y() - 16, icon);
+        p.drawPixmap(shown(QRect(r.left() + 12, r.center().y() - 16, 32, 32)).topLeft(), icon);
         // The information panel's face: already loaded, so the strip adds nothing to start-up.
         p.setFont(LayoutFont("Tahoma", 13, true, true));
-        p.drawText(r.adjusted(56, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(shown(r.adjusted(56, 0, 0, 0)), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral("Gridora"));
         p.setPen(QColor(0x80, 0x00, 0x80));
-        p.drawText(r.adjusted(0, 0, -12, 0), Qt::AlignVCenter | Qt::AlignRight,
+        p.drawText(shown(r.adjusted(0, 0, -12, 0)), Qt::AlignVCenter | Qt::AlignRight,
                    //: The banner's slogan: the game's common name
                    QCoreApplication::translate("BannerStrip", "noughts and crosses"));
     }
@@ -59,6 +65,9 @@ class StripBanner : public BannerComponent {
         delete strip_;
         strip_ = new BannerStrip(host);
         strip_->setWindowIcon(host->window()->windowIcon());
+        if (host->isRightToLeft()) {
+            left = host->width() - left - width; // the strip's place, mirrored
+        }
         strip_->setGeometry(left, top, width, height);
         strip_->lower();
         strip_->show();

@@ -6,12 +6,18 @@
 // device pixel a logical pixel, Qt spreads the small bitmaps over the larger advances and the
 // text comes out letter-spaced. There the scalable Tahoma, of close metrics, takes its place;
 // both are registered anyway, so this costs nothing at start-up.
+//
+// Neither face has Chinese or Japanese glyphs. For those languages a face of the script takes
+// their place in every layout font, with its own metrics, so that its taller glyphs keep
+// inside the lines; it is looked up only when such a language is chosen. Those scripts, like
+// Arabic and Hebrew, have no italics: their texts stand upright where the design slants.
 #include "fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <initializer_list>
 #include <map>
 #include <tuple>
 
@@ -25,9 +31,37 @@ QStringList& RegisteredFamilies() {
     return families;
 }
 
+QString& CurrentScriptFace() {
+    static QString face;
+    return face;
+}
+
+bool& Upright() {
+    static bool upright = false;
+    return upright;
+}
+
+struct ScriptFaces {
+    const char* language;
+    std::initializer_list<const char*> faces; // best first; none: the layout's faces have it
+};
+
+// What Debian's desktops for each language install: Noto CJK, else the language's own.
+const ScriptFaces ScriptFonts[] = {
+    {"ar", {}},
+    {"he", {}},
+    {"ja", {"Noto Sans CJK JP", "IPAPGothic", "VL PGothic", "WenQuanYi Micro Hei"}},
+    {"zh_CN", {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"}},
+};
+
 QFont MakeLayoutFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline) {
     QFont f;
-    if (RegisteredFamilies().contains(family)) {
+    if (Upright()) {
+        italic = false;
+    }
+    if (!CurrentScriptFace().isEmpty()) {
+        f.setFamily(CurrentScriptFace());
+    } else if (RegisteredFamilies().contains(family)) {
         f.setFamily(family);
     } else {
         f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
@@ -57,6 +91,26 @@ void RegisterLayoutFonts() {
     }
 }
 
+void UseFacesForLanguage(const QString& language) {
+    CurrentScriptFace().clear();
+    Upright() = false;
+    for (const ScriptFaces& script : ScriptFonts) {
+        if (language != QLatin1String(script.language)) {
+            continue;
+        }
+        Upright() = true;
+        // Only installed ones: a missing family sends Qt through every family's aliases,
+        // which it may log as a fault of the program's.
+        const QStringList installed = QFontDatabase::families();
+        for (const char* face : script.faces) {
+            if (installed.contains(QLatin1String(face))) {
+                CurrentScriptFace() = QString::fromLatin1(face);
+                return;
+            }
+        }
+    }
+}
+
 QString ScreenFace(const char* face) {
     QString name = QString::fromLatin1(face);
     if (name == QLatin1String("MS Sans Serif") && qGuiApp != nullptr &&
@@ -69,14 +123,19 @@ QString ScreenFace(const char* face) {
 QFont LayoutFont(const char* face, int pixelSize, bool bold, bool italic, bool underline) {
     // One font object per face, size and style, shared by every control that uses it, so
     // that each is matched and loaded once.
-    const QString screenFace = ScreenFace(face);
-    using Key = std::tuple<QString, int, bool, bool, bool>;
+    QString screenFace = ScreenFace(face);
+    if (Upright() && screenFace == QLatin1String("MS Sans Serif")) {
+        // Its bitmaps have no Arabic or Hebrew: Tahoma, of close metrics, has Arabic.
+        screenFace = QStringLiteral("Tahoma");
+    }
+    using Key = std::tuple<QString, QString, int, bool, bool, bool>;
     static std::map<Key, QFont> made;
-    const Key key{screenFace, pixelSize, bold, italic, underline};
+    const Key key{screenFace, CurrentScriptFace(),  pixelSize,
+                  bold,       italic && !Upright(), underline};
     auto it = made.find(key);
     if (it == made.end()) {
         QFont f = MakeLayoutFont(screenFace, pixelSize, bold, italic, underline);
-        if (screenFace != QLatin1String(face)) {
+        if (screenFace != QLatin1String(face) && !Upright()) {
             // Tahoma's letters run about a fifth of a pixel wider than MS Sans Serif's: set
             // that much closer, the texts keep inside the controls sized for MS Sans Serif.
             f.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);

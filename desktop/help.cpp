@@ -1,22 +1,38 @@
 // A small help viewer of our own, beside the game window; the game never waits for it.
 #include "help.h"
 
+#include "announcer.h"
 #include "gridora_config.h"
+#include "help_place.h"
 #include "languages.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -138,12 +154,133 @@ class HelpBrowser : public QTextBrowser {
   public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
+
+  protected:
+    // A link reached with Tab is only selected, which a screen reader does not say.
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor at = textCursor();
+        if (moved && hasFocus() && at.hasSelection() && at.charFormat().isAnchor()) {
+            Announce(*window(),
+                     QCoreApplication::translate("HelpViewer", "Link: %1").arg(at.selectedText()));
+        }
+        return moved;
+    }
 };
+
+// The document as a screen reader reads it: read-only text with the caret, a line being a line
+// as laid out, and the marks the toolkit keeps at the edges of tables and cells read as line
+// ends, so a table reads cell by cell.
+class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit BrowserAccessible(HelpBrowser* browser)
+        : QAccessibleWidget(browser, QAccessible::EditableText), browser_(browser) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor c = browser_->textCursor();
+        *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
+        *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return browser_->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int, int start, int end) override {
+        QTextCursor c = Cursor(start);
+        c.setPosition(Clamp(end), QTextCursor::KeepAnchor);
+        browser_->setTextCursor(c);
+    }
+    int cursorPosition() const override { return browser_->textCursor().position(); }
+    void setCursorPosition(int position) override { browser_->setTextCursor(Cursor(position)); }
+    QString text(int start, int end) const override {
+        QString all = browser_->document()->toPlainText(); // frame marks become line ends
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        if (type != QAccessible::LineBoundary) {
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        }
+        const QTextBlock block = browser_->document()->findBlock(Clamp(offset));
+        *start = block.position();
+        *end = std::min(block.position() + block.length(), characterCount());
+        if (const QTextLayout* layout = block.layout(); layout != nullptr) {
+            const QTextLine line = layout->lineForTextPosition(Clamp(offset) - block.position());
+            if (line.isValid()) {
+                *start = block.position() + line.textStart();
+                *end = *start + line.textLength();
+                // A block's last line ends with its line end, as a line of plain text does.
+                if (line.lineNumber() == layout->lineCount() - 1) {
+                    *end = std::min(*end + 1, characterCount());
+                }
+            }
+        }
+        return text(*start, *end);
+    }
+    int characterCount() const override { return browser_->document()->characterCount() - 1; }
+    QRect characterRect(int offset) const override {
+        const QRect r = browser_->cursorRect(Cursor(offset));
+        return QRect(browser_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return browser_->cursorForPosition(browser_->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        browser_->setTextCursor(Cursor(start));
+        browser_->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0; // one run of no attributes: the reader takes its pieces of text from runs
+        *end = characterCount();
+        return {};
+    }
+
+  private:
+    int Clamp(int position) const { return std::clamp(position, 0, characterCount()); }
+    QTextCursor Cursor(int position) const {
+        QTextCursor c(browser_->document());
+        c.setPosition(Clamp(position));
+        return c;
+    }
+
+    HelpBrowser* browser_;
+};
+
+QAccessibleInterface* BrowserFactory(const QString&, QObject* object) {
+    auto* browser = dynamic_cast<HelpBrowser*>(object);
+    return browser != nullptr ? new BrowserAccessible(browser) : nullptr;
+}
 
 // A plain top-level widget reads as a bare filler; the viewer is a window with its title.
 QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
     auto* viewer = dynamic_cast<HelpViewer*>(object);
     return viewer != nullptr ? new QAccessibleWidget(viewer, QAccessible::Window) : nullptr;
+}
+// Laid out in a process of its own, the document is judged by what it costs there; a process
+// that is still at it after this much time, whatever the machine's load, is stopped.
+constexpr int CheckDeadlineMs = 20'000;
+// A document taller or wider than this is not one anyone scrolls through (margins of 1e8 px
+// overflow the toolkit's coordinates).
+constexpr double MaxLaidOutSize = 1'000'000;
+
+QByteArray Digest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 } // namespace
 
@@ -311,6 +448,91 @@ bool HelpWithinBounds(const QString& html) {
     return cost <= MaxLayoutCost && LongestUnbrokenRun(text) <= MaxUnbrokenRun;
 }
 
+bool IsShippedHelp(const QByteArray& bytes) {
+    const QByteArray digest = Digest(bytes);
+    return std::any_of(std::begin(config::ShippedHelpDigests), std::end(config::ShippedHelpDigests),
+                       [&digest](const char* d) { return digest == d; });
+}
+
+// Beside the executable in the build tree, ../libexec/gridora beside it in an install under any
+// prefix, then the configured folder.
+QString HelpCheckProgram() {
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    for (const QString& dir : {exeDir, exeDir + QStringLiteral("/../libexec/gridora"),
+                               QString::fromUtf8(config::HelpCheckDir)}) {
+        const QFileInfo program(QDir(dir).filePath(QStringLiteral("gridora-help-check")));
+        if (program.isFile() && program.isExecutable()) {
+            return program.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
+                     QObject* context, std::function<void(bool fits)> done) {
+    const QString program = HelpCheckProgram();
+    if (program.isEmpty()) {
+        qCWarning(lcHelp, "gridora-help-check is not installed: only the shipped help is shown");
+        auto* later = new QTimer(context);
+        later->setSingleShot(true);
+        QObject::connect(later, &QTimer::timeout, later, [later, done = std::move(done)] {
+            later->deleteLater();
+            done(false);
+        });
+        later->start(0);
+        return;
+    }
+    auto* process = new QProcess(context);
+    // Answers once, on the window's thread, and never from inside this call.
+    auto answer = [process, done = std::move(done), answered = false](bool fits) mutable {
+        if (answered) {
+            return;
+        }
+        answered = true;
+        process->disconnect();
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000); // killed: ends at once
+        }
+        process->deleteLater();
+        done(fits);
+    };
+    auto shared = std::make_shared<decltype(answer)>(std::move(answer));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    process->setProcessEnvironment(env);
+    process->setStandardErrorFile(QProcess::nullDevice()); // the toolkit's chatter there
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, shared](int code, QProcess::ExitStatus status) {
+                         // "WIDTH HEIGHT MILLISECONDS"
+                         const QList<QByteArray> answer =
+                             process->readAllStandardOutput().trimmed().split(' ');
+                         const bool done =
+                             status == QProcess::NormalExit && code == 0 && answer.size() == 3;
+                         const double w = done ? answer[0].toDouble() : -1;
+                         const double h = done ? answer[1].toDouble() : -1;
+                         qCInfo(lcHelp, "Help layout check: exit %d, %g x %g px, %s ms", code, w, h,
+                                done ? answer[2].constData() : "-");
+                         (*shared)(w >= 0 && h >= 0 && w <= MaxLaidOutSize && h <= MaxLaidOutSize);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [shared](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             (*shared)(false);
+                         }
+                     });
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, process, [shared] { (*shared)(false); });
+    deadline->start(CheckDeadlineMs);
+    process->start(program, {QString::number(size.width()), QString::number(size.height()), style,
+                             font.toString(), QString::number(HelpLayoutBudgetMs)});
+    process->write(html);
+    process->closeWriteChannel();
+}
+
 void SetHelpFile(const QString& name) {
     HelpFileName() = name;
 }
@@ -341,7 +563,8 @@ void HelpCommand(int command, int data) {
 HelpViewer& HelpViewer::Instance() {
     // Lives until the process ends. The factory comes first: the viewer's accessible
     // interface is made once and kept.
-    static HelpViewer* viewer = (QAccessible::installFactory(&ViewerFactory), new HelpViewer);
+    static HelpViewer* viewer = (QAccessible::installFactory(&ViewerFactory),
+                                 QAccessible::installFactory(&BrowserFactory), new HelpViewer);
     return *viewer;
 }
 
@@ -350,89 +573,231 @@ HelpViewer::HelpViewer() : browser_(new HelpBrowser(this)) {
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the game ends the program
     browser_->setOpenLinks(false);
+    // A caret the arrows move, so a screen reader reads line by line; Tab goes from link to
+    // link and Enter follows the one reached.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
-            browser_->scrollToAnchor(url.fragment());
+            GoToAnchor(url.fragment());
+            // The caret moved without an arrow key, and a screen reader would not say so.
+            Announce(*this, browser_->textCursor().block().text());
         }
     });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(460, 520);
-    move(143 + 487 + 24, 141);
 }
 
-bool HelpViewer::Load() {
+void HelpViewer::PlaceBesideMainWindow() {
+    // The window the help was asked from, or the dialog's owner when a dialog asked.
+    QWidget* main = QApplication::activeWindow();
+    while (main != nullptr && main->parentWidget() != nullptr) {
+        main = main->parentWidget()->window();
+    }
+    if (main == nullptr || main == this) {
+        main = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(top) != nullptr && top->isVisible()) {
+                main = top;
+                break;
+            }
+        }
+    }
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Before it is first shown the window has no frame yet: the main window's tells its size.
+    const QSize margins = main != nullptr ? main->frameGeometry().size() - main->size()
+                                          : frameGeometry().size() - size();
+    // Without a main window, where the window stands, kept on the screen.
+    const QRect mainFrame =
+        main != nullptr ? main->frameGeometry() : QRect(pos() - QPoint(HelpGap, 0), QSize(0, 0));
+    // A program that reads right to left opens its help on the main window's left.
+    const HelpSide side = QGuiApplication::layoutDirection() == Qt::RightToLeft ? HelpSide::Left
+                                                                                 : HelpSide::Right;
+    const QRect place =
+        HelpWindowPlace(mainFrame, size() + margins, screen->availableGeometry(), side);
+    move(place.topLeft());
+    resize(place.size() - margins);
+}
+
+// The files to try, read at once (each at most the size limit), and where the search stands.
+struct HelpViewer::Search {
+    // Tells a search's late answer from one for a search that has been replaced.
+    std::uint64_t id = ++last;
+    static inline std::uint64_t last = 0;
+    struct Candidate {
+        QString path;
+        HelpFileRead read;
+    };
+    std::vector<Candidate> candidates;
+    std::size_t next = 0;
+    // The first copy that could not be shown, which says why when none can.
+    HelpFileProblem problem = HelpFileProblem::NotFound;
+    QString problemPath;
+    int problemError = 0;
+};
+
+namespace {
+// What the layout process said of each document, by digest, for as long as the program runs.
+QHash<QByteArray, bool>& Verdicts() {
+    static QHash<QByteArray, bool> verdicts;
+    return verdicts;
+}
+} // namespace
+
+HelpViewer::~HelpViewer() = default;
+
+HelpViewer::Outcome HelpViewer::Load() {
     const QString name = HelpFile();
     const QString wanted = name + u'/' + CurrentLanguage();
-    if (!loadedPath_.isEmpty() && loadedName_ == wanted) {
-        return true;
+    if (loadedName_ == wanted && (!loadedPath_.isEmpty() || search_ != nullptr)) {
+        return search_ != nullptr ? Outcome::Pending : Outcome::Shown;
     }
     loadedName_ = wanted;
     loadedPath_.clear();
     // The help in the user's language wherever it is installed, else the English one. A copy
     // that cannot be shown does not hide a good one later on; when none can be shown, the
     // first one found says why.
-    HelpFileProblem problem = HelpFileProblem::NotFound;
-    QString problemPath;
-    int problemError = 0;
+    search_ = std::make_unique<Search>();
     for (const QString& localised : LocalisedHelpFiles(name, CurrentLanguage())) {
         for (const QString& dir : HelpSearchPath()) {
             const QString path = QFileInfo(QDir(dir).filePath(localised)).absoluteFilePath();
-            const HelpFileRead read = ReadHelpFile(path);
-            HelpFileProblem found = read.problem;
-            QString html;
-            if (found == HelpFileProblem::None) {
-                html = QString::fromUtf8(read.bytes);
-                if (!HelpWithinBounds(html)) {
-                    found = HelpFileProblem::TooComplex;
-                }
-            }
-            if (found == HelpFileProblem::None) {
-                browser_->setHtml(html);
-                loadedPath_ = path;
-                problem_ = HelpFileProblem::None;
-                qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
-                return true;
-            }
-            if (found == HelpFileProblem::NotFound) {
-                continue;
-            }
-            qCInfo(lcHelp, "Help file %s not shown (%d)", qUtf8Printable(path), int(found));
-            if (problem == HelpFileProblem::NotFound) {
-                problem = found;
-                problemPath = path;
-                problemError = read.error;
-            }
+            search_->candidates.push_back({path, ReadHelpFile(path)});
         }
     }
-    if (problem == HelpFileProblem::NotFound) {
+    return Continue();
+}
+
+HelpViewer::Outcome HelpViewer::Continue() {
+    Search& search = *search_;
+    while (search.next < search.candidates.size()) {
+        const Search::Candidate& candidate = search.candidates[search.next++];
+        HelpFileProblem found = candidate.read.problem;
+        QString html;
+        if (found == HelpFileProblem::None) {
+            html = QString::fromUtf8(candidate.read.bytes);
+            // The quick look at the markup turns away the known kinds of costly document
+            // before a process is started for it.
+            if (!HelpWithinBounds(html)) {
+                found = HelpFileProblem::TooComplex;
+            }
+        }
+        if (found == HelpFileProblem::None && !IsShippedHelp(candidate.read.bytes)) {
+            const QByteArray digest = Digest(candidate.read.bytes);
+            const auto verdict = Verdicts().constFind(digest);
+            if (verdict == Verdicts().cend()) {
+                browser_->clear();
+                const std::uint64_t current = search_->id;
+                CheckHelpLayout(candidate.read.bytes, browser_->size().expandedTo({100, 100}),
+                                browser_->style()->name(), browser_->font(), this,
+                                [this, current, digest](bool fits) {
+                                    if (search_ == nullptr || search_->id != current) {
+                                        return; // another file or language was asked for since
+                                    }
+                                    Verdicts().insert(digest, fits);
+                                    --search_->next; // judged again, now with its verdict
+                                    if (Continue() == Outcome::Shown) {
+                                        ShowCurrentTopic();
+                                    }
+                                });
+                return Outcome::Pending;
+            }
+            if (!*verdict) {
+                found = HelpFileProblem::TooComplex;
+            }
+        }
+        if (found == HelpFileProblem::None) {
+            browser_->setHtml(html);
+            loadedPath_ = candidate.path;
+            problem_ = HelpFileProblem::None;
+            search_.reset();
+            qCInfo(lcHelp, "Loaded help file %s", qUtf8Printable(loadedPath_));
+            return Outcome::Shown;
+        }
+        if (found == HelpFileProblem::NotFound) {
+            continue;
+        }
+        qCInfo(lcHelp, "Help file %s not shown (%d)", qUtf8Printable(candidate.path), int(found));
+        if (search.problem == HelpFileProblem::NotFound) {
+            search.problem = found;
+            search.problemPath = candidate.path;
+            search.problemError = candidate.read.error;
+        }
+    }
+    const QString name = HelpFile();
+    if (search.problem == HelpFileProblem::NotFound) {
         qCInfo(lcHelp, "Help file %s not found in %s", qUtf8Printable(name),
                qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
     }
-    problem_ = problem;
-    browser_->setHtml(Message(problem, name, problemPath, problemError));
-    return false;
+    problem_ = search.problem;
+    browser_->setHtml(Message(search.problem, name, search.problemPath, search.problemError));
+    search_.reset();
+    return Outcome::Message;
 }
 
 void HelpViewer::ShowTopic(int context) {
     // Titled again each time: tests change the language while the viewer lives on.
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
+    if (!isVisible()) {
+        PlaceBesideMainWindow();
+    }
     // Shown first, so the document is laid out before it is scrolled.
     show();
     raise();
     activateWindow();
     currentContext_ = context;
-    if (!Load()) {
-        return;
+    if (Load() == Outcome::Shown) {
+        ShowCurrentTopic();
     }
-    if (context == 0) {
+    browser_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpViewer::ShowCurrentTopic() {
+    if (currentContext_ == 0) {
         // Making the cursor visible alone can leave the document's top margin scrolled off.
         browser_->moveCursor(QTextCursor::Start);
         browser_->verticalScrollBar()->setValue(0);
     } else {
-        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+        GoToAnchor(QStringLiteral("context-%1").arg(currentContext_));
     }
+}
+
+// Escape closes the viewer, as it closes a dialog.
+void HelpViewer::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// The caret goes to the anchor too: a screen reader reads on from the caret, not from where
+// the view is scrolled to.
+void HelpViewer::GoToAnchor(const QString& name) {
+    const auto named = [&name](const QTextCharFormat& format) {
+        return format.isAnchor() && format.anchorNames().contains(name);
+    };
+    // Where the toolkit looks for an anchor too: the block's own format, then its fragments'.
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+        bool here = named(block.charFormat());
+        for (auto it = block.begin(); !here && !it.atEnd(); ++it) {
+            here = named(it.fragment().charFormat());
+        }
+        if (here) {
+            QTextCursor at(block);
+            // An anchor on a line of its own: the caret goes on to the topic's heading.
+            if (block.text().trimmed().isEmpty()) {
+                at.movePosition(QTextCursor::NextBlock);
+            }
+            browser_->setTextCursor(at);
+            break;
+        }
+    }
+    browser_->scrollToAnchor(name);
 }
 
 } // namespace gridora

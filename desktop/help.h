@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
+class QFont;
 class QTextBrowser;
 
 namespace gridora {
@@ -41,6 +44,31 @@ HelpFileRead ReadHelpFile(const QString& path);
 /// quadratically).
 bool HelpWithinBounds(const QString& html);
 
+/// The processor time the help viewer allows for parsing and laying out a help document that
+/// is not one of the shipped ones, in milliseconds: the viewer then shows it within about
+/// 100 ms of the window's time. The sanitizer build runs several times slower and allows more.
+inline constexpr int HelpLayoutBudgetMs =
+#if defined(__SANITIZE_ADDRESS__)
+    375;
+#else
+    75;
+#endif
+
+/// Whether bytes are one of the help files the program ships, which are known to be laid out
+/// in a few milliseconds.
+bool IsShippedHelp(const QByteArray& bytes);
+
+/// The program that lays a help document out in a process of its own; empty when it is not
+/// installed.
+QString HelpCheckProgram();
+
+/// Shows the document in a browser of the given size, style and font, in a process of its
+/// own, so that no document can hold up the window; calls done on the window's thread with
+/// whether that finished within HelpLayoutBudgetMs of processor time and to a size a window
+/// can scroll through. Never calls done before returning.
+void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
+                     QObject* context, std::function<void(bool fits)> done);
+
 /// Folders searched for the help file, in order: beside the executable, ../share/gridora
 /// beside it, then the data folder of the configured install prefix.
 QStringList HelpSearchPath();
@@ -66,18 +94,35 @@ class HelpViewer : public QWidget {
     QString LoadedPath() const { return loadedPath_; }
     /// Why the viewer shows a message instead of the help file; None while it shows the file.
     HelpFileProblem Problem() const { return problem_; }
+    /// Whether a help file is still being laid out off the window's thread; the topic is
+    /// shown when it is done.
+    bool Loading() const { return search_ != nullptr; }
     int CurrentContext() const { return currentContext_; }
     QTextBrowser* Browser() const { return browser_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
+    struct Search;
+    enum class Outcome { Shown, Message, Pending };
+
     HelpViewer();
-    bool Load();
+    ~HelpViewer() override;
+    Outcome Load();
+    Outcome Continue();
+    void ShowCurrentTopic();
+    /// Puts the window beside the main window, inside the available area of its screen.
+    void PlaceBesideMainWindow();
+    /// Puts the caret at the named anchor and scrolls it into view.
+    void GoToAnchor(const QString& name);
 
     QTextBrowser* browser_;
     QString loadedPath_;
     QString loadedName_;
     HelpFileProblem problem_ = HelpFileProblem::None;
     int currentContext_ = -1;
+    std::unique_ptr<Search> search_; // the help files still to try while one is laid out
 };
 
 } // namespace gridora

@@ -2,10 +2,12 @@
 // needs: nothing for English or C, one embedded file and Qt's own file otherwise.
 #include "languages.h"
 
+#include "fonts.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace gridora {
@@ -30,6 +32,33 @@ bool IsCLocale(const QString& locale) {
 bool IsEnglish(const QString& tag) {
     return tag == u"en" || tag.startsWith(u"en_");
 }
+
+// Set by the program, not left to Qt's guess from its own translations, which need not be
+// installed.
+void SetDirection(Qt::LayoutDirection direction) {
+    if (QGuiApplication::layoutDirection() != direction) {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+}
+
+// The one regional variant of tag's language that is shipped, when only one is and it is
+// written in the same script (pt_BR serves pt_PT; zh_CN does not serve zh_TW).
+QString OnlyVariant(const QString& tag, const QStringList& available) {
+    const QString language = tag.section(u'_', 0, 0);
+    QString found;
+    for (const QString& a : available) {
+        if (a.section(u'_', 0, 0) == language && a.contains(u'_')) {
+            if (!found.isEmpty()) {
+                return {};
+            }
+            found = a;
+        }
+    }
+    if (found.isEmpty() || QLocale(tag).script() != QLocale(found).script()) {
+        return {};
+    }
+    return found;
+}
 } // namespace
 
 QString ChooseLanguage(const QStringList& preferred, const QString& messagesLocale,
@@ -40,10 +69,9 @@ QString ChooseLanguage(const QStringList& preferred, const QString& messagesLoca
     for (QString tag : preferred) {
         tag.replace(u'-', u'_');
         if (IsCLocale(tag)) {
-            return {};
+            return {}; // written by the user: the program's own texts
         }
-        // "pt_Latn_BR" is tried as "pt_Latn_BR", "pt_Latn", "pt"; uiLanguages also lists
-        // "pt_BR" itself.
+        // "pt_Latn_BR" is tried as "pt_Latn_BR", "pt_Latn", "pt".
         for (QString candidate = tag; !candidate.isEmpty();
              candidate = candidate.section(u'_', 0, -2)) {
             if (IsEnglish(candidate)) {
@@ -55,6 +83,9 @@ QString ChooseLanguage(const QStringList& preferred, const QString& messagesLoca
             if (!candidate.contains(u'_')) {
                 break;
             }
+        }
+        if (QString variant = OnlyVariant(tag, available); !variant.isEmpty()) {
+            return variant;
         }
     }
     return {};
@@ -68,6 +99,23 @@ QString MessagesLocale() {
         }
     }
     return QStringLiteral("C");
+}
+
+// The C library's order: LANGUAGE, a list, unless the messages locale is C; else the messages
+// locale itself. Qt's own list is not used: it puts "C" after an unknown entry.
+QStringList PreferredLanguages() {
+    const QString messages = MessagesLocale();
+    if (IsCLocale(messages)) {
+        return {};
+    }
+    QStringList preferred = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    if (preferred.isEmpty()) {
+        preferred << messages;
+    }
+    for (QString& entry : preferred) {
+        entry = entry.section(u'.', 0, 0).section(u'@', 0, 0);
+    }
+    return preferred;
 }
 
 QStringList AvailableLanguages() {
@@ -96,11 +144,13 @@ bool InstallTranslations(const QString& language) {
         QCoreApplication::installTranslator(&current.qt);
     }
     current.language = language;
+    SetDirection(QLocale(language).textDirection());
+    UseFacesForLanguage(language);
     return true;
 }
 
 QString InstallSystemTranslations() {
-    const QStringList preferred = QLocale::system().uiLanguages();
+    const QStringList preferred = PreferredLanguages();
     const QString messages = MessagesLocale();
     // The common case decides without looking at the embedded files.
     if (IsCLocale(messages) || preferred.isEmpty() || IsCLocale(preferred.front()) ||
@@ -119,7 +169,11 @@ void RemoveTranslations() {
     Installed& current = Current();
     QCoreApplication::removeTranslator(&current.program);
     QCoreApplication::removeTranslator(&current.qt);
-    current.language.clear();
+    if (!current.language.isEmpty()) {
+        current.language.clear();
+        SetDirection(Qt::LeftToRight);
+        UseFacesForLanguage({});
+    }
 }
 
 } // namespace gridora

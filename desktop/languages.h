@@ -10,16 +10,22 @@ namespace gridora {
 /// Where the compiled translations are embedded: ":/i18n/gridora_<language>.qm".
 inline constexpr char TranslationsBase[] = ":/i18n/gridora_";
 
-/// Picks the language to load from the user's preferred languages (as QLocale's
-/// uiLanguages gives them, e.g. "de-AT", "pt-BR", "C"), trying each tag and then its
-/// language alone against the available ones. Returns an empty string for English, for
-/// the C locale and when nothing matches: the texts then stay as written. As with gettext,
-/// a C or POSIX messages locale overrides the preference list.
+/// Picks the language to load from the user's preferred languages (e.g. "de_AT", "pt-BR",
+/// "C"), skipping those not shipped, trying each tag and then its language alone against the
+/// available ones, then the language's one shipped regional variant (pt_BR for pt_PT) when
+/// it writes the same script. Returns an empty string for English, for a C or POSIX entry,
+/// for the C locale and when nothing matches: the texts then stay as written. As with
+/// gettext, a C or POSIX messages locale overrides the preference list.
 QString ChooseLanguage(const QStringList& preferred, const QString& messagesLocale,
                        const QStringList& available);
 
 /// The messages locale, read as the C library does: LC_ALL, then LC_MESSAGES, then LANG.
 QString MessagesLocale();
+
+/// The user's preferred languages as gettext reads them: none under a C or POSIX messages
+/// locale, else the entries of LANGUAGE, else the messages locale; each without its codeset
+/// and modifier ("de_DE.UTF-8" gives "de_DE").
+QStringList PreferredLanguages();
 
 /// The languages whose translations the program carries, e.g. "de", "pt_BR".
 QStringList AvailableLanguages();

@@ -251,13 +251,13 @@ def check():
     del figures
     wait_for("the new game's empty board", lambda: descriptions(cells) == ["empty"] * 9)
 
-    # Player1 completes the top row with the key 3; the message is an alert with its text.
+    # Player1 completes the top row with the key 3; the message is an alert, titled, with its text.
     for k in (0, 3, 1, 4):
         press(cells[k])
         wait_for(f"the mark on cell {k + 1}", lambda k=k: cells[k].description != "empty")
     keys(main_window, "Gridora", "3")
     alert = wait_for("the winner message", lambda: top(app, "alert"))
-    if alert.name != "Player1 has won!":
+    if alert.name != "Information":
         fail(f"the alert is named {alert.name!r}")
     if find(alert, "label", "Player1 has won!") is None:
         fail("the alert holds no label with its text")
@@ -272,11 +272,11 @@ def check():
     keys(alert, "Information", "Return")
     wait_for("the message to close", lambda: top(app, "alert") is None)
 
-    # The About box's mail address is a link that Tab reaches.
+    # The About box, read out as an alert, and its mail address a link that Tab reaches.
     keys(main_window, "Gridora", "alt+h")
     wait_for("the Help menu to open", menu_open)
     key("a")  # to the open menu, which has the keyboard
-    about = wait_for("the About box", lambda: top(app, "dialog", "About"))
+    about = wait_for("the About box", lambda: top(app, "alert", 'About "Gridora"'))
     link = [n for n in walk(about) if n.getRoleName() == "link"]
     if len(link) != 1 or "@" not in link[0].name:
         fail(f"the About box holds the links {[n.name for n in link]}")
@@ -284,7 +284,7 @@ def check():
     wait_for("the focus on the mail link",
              lambda: link[0].getState().contains(pyatspi.STATE_FOCUSED))
     keys(about, "About", "Tab", "Return")  # back to OK, which closes the box
-    wait_for("the About box to close", lambda: top(app, "dialog", "About") is None)
+    wait_for("the About box to close", lambda: top(app, "alert", 'About "Gridora"') is None)
 
     # The help viewer is a window with its title.
     keys(main_window, "Gridora", "F1")

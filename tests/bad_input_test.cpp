@@ -7,10 +7,12 @@
 #include "look.h"
 #include "session_bus.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,11 +20,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <cerrno>
-#include <cstring>
-#include <grp.h>
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <linux/capability.h>
+#include <optional>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(gridora::HelpFileProblem)
@@ -66,20 +70,57 @@ const QString Combining = QString::fromUtf8("Z\u0351\u0358\u0310a\u0300\u0301\u0
                                             "\u0304l\u20DD\u0489g\u0336o\u0337\u0338");
 const QString Astral = QString::fromUtf8("\U0001F600 \U0001D11E \U00020B9F \U0010FFFD");
 
-// Reads a help file in a child process running as user nobody; true when the read fails as
-// expected.
-bool ReadsAsNobody(const QString& path, HelpFileProblem problem, int error) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool dropped =
-            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        const HelpFileRead read = ReadHelpFile(path);
-        ::_exit(dropped && read.problem == problem && read.error == error ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+// The processor time the window's thread has used so far.
+std::int64_t WindowThreadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1'000'000;
 }
+
+// The window's time in which an accepted help file is shown; the sanitizer build runs
+// several times slower.
+constexpr std::int64_t ShownWithinMs = 100 * HelpLayoutBudgetMs / 75;
+constexpr std::int64_t SlowBuild = HelpLayoutBudgetMs / 75;
+
+// The process's resident memory.
+std::int64_t ResidentKiB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// Root reads a file of mode 000 through its capabilities to pass over file permissions; this
+// puts them down in the calling thread, the one the viewer reads in, so that root meets the
+// permissions as anyone does. Anyone else holds no such capabilities.
+class FilePermissionsBindRoot {
+  public:
+    FilePermissionsBindRoot() {
+        if (::syscall(SYS_capget, &header_, saved_.data()) != 0) {
+            return;
+        }
+        auto lowered = saved_;
+        for (unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            lowered[cap / 32].effective &= ~(1u << (cap % 32));
+        }
+        held_ = ::syscall(SYS_capset, &header_, lowered.data()) == 0;
+    }
+    ~FilePermissionsBindRoot() {
+        if (held_) {
+            ::syscall(SYS_capset, &header_, saved_.data());
+        }
+    }
+    FilePermissionsBindRoot(const FilePermissionsBindRoot&) = delete;
+    FilePermissionsBindRoot& operator=(const FilePermissionsBindRoot&) = delete;
+    bool InForce() const { return held_; }
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> saved_{};
+    bool held_ = false;
+};
 
 } // namespace
 
@@ -110,7 +151,7 @@ class BadInputTest : public QObject {
 
         QTest::newRow("empty, typed") << QString() << true << QString();
         QTest::newRow("empty, set") << QString() << false << QString();
-        QTest::newRow("100,000 characters, set") << huge << false << huge;
+        QTest::newRow("100,000 characters, set") << huge << false << huge.left(MaxNameLength);
         QTest::newRow("control characters, typed") << controls << true << QStringLiteral("ABCDEFG");
         QTest::newRow("control characters, set") << controls << false << controls;
         QTest::newRow("new lines, typed")
@@ -187,6 +228,103 @@ class BadInputTest : public QObject {
             QVERIFY(painted);
         }
         QVERIFY(Sizes() == before);
+    }
+
+    // A name of any length, typed, pasted or set, costs the game next to nothing: the field
+    // keeps the first MaxNameLength characters and turns the rest away with a beep (a typed
+    // or pasted one only). Typed here means key by key past the limit, then the rest in one
+    // piece, as an input method hands over a long text.
+    void NamesOfAnyLengthKeepTheGameMoving_data() {
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QString>("how"); // typed, pasted, set
+        for (const auto& [size, tag] : {std::pair<qsizetype, const char*>{1'000, "1 KB"},
+                                        {1'000'000, "1 MB"},
+                                        {10'000'000, "10 MB"}}) {
+            for (const char* how : {"typed", "pasted", "set"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(tag, how))) << size << how;
+            }
+        }
+    }
+
+    void NamesOfAnyLengthKeepTheGameMoving() {
+        QFETCH(qsizetype, length);
+        QFETCH(QString, how);
+        const std::int64_t memoryBefore = ResidentKiB();
+        QString name;
+        name.reserve(length);
+        while (name.size() < length) {
+            name += QStringLiteral("Long name %1 ").arg(name.size());
+        }
+        name.truncate(length);
+        const QString kept = name.left(MaxNameLength);
+        Windows w;
+        qint64 backMs = -1;
+        int rejected = 0;
+        std::int64_t okMs = -1;
+        auto seen = AnswerNextModal([&](QDialog* d) {
+            ClickRadio(Form4->RadioButton2);
+            QLineEdit* edit = Form4->Edit1;
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QObject::connect(edit, &QLineEdit::inputRejected, edit, [&rejected] { ++rejected; });
+            // Timed: the one input that brings the bulk of the name.
+            QElapsedTimer clock;
+            if (how == "typed") {
+                const qsizetype keys = std::min<qsizetype>(length, MaxNameLength + 10);
+                Type(edit, name.left(keys));
+                clock.start();
+                if (keys < length) {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(name.mid(keys));
+                    QCoreApplication::sendEvent(edit, &commit);
+                }
+            } else if (how == "pasted") {
+                QGuiApplication::clipboard()->setText(name);
+                clock.start();
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                clock.start();
+                edit->setText(name);
+            }
+            bool back = false;
+            QTimer::singleShot(0, edit, [&back] { back = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(back, 10'000);
+            backMs = clock.elapsed();
+            const std::int64_t before = WindowThreadCpuMs();
+            PressOk(d);
+            okMs = WindowThreadCpuMs() - before;
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*seen);
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(Form4->Edit1->text(), kept);
+        QCOMPARE(QString::fromStdString(PlayerOne.Name), kept);
+        QCOMPARE(rejected > 0, how != "set" && length > MaxNameLength);
+
+        // A game between the two to its end, each move timed on the window's thread.
+        std::int64_t slowestMove = 0;
+        auto message = AnswerNextModal([](QDialog* d) { PressOk(d); });
+        for (int k : {1, 4, 2, 5, 3}) {
+            const std::int64_t before = WindowThreadCpuMs();
+            ClickCell(k);
+            slowestMove = std::max(slowestMove, WindowThreadCpuMs() - before);
+        }
+        QCOMPARE(*message, Form3);
+        name = QString(); // the test's own copy
+        const std::int64_t grownKiB = ResidentKiB() - memoryBefore;
+        qInfo("%s: back to the event loop after %lld ms, OK %lld ms, slowest move %lld ms, "
+              "memory %+lld KiB",
+              QTest::currentDataTag(), static_cast<long long>(backMs), static_cast<long long>(okMs),
+              static_cast<long long>(slowestMove), static_cast<long long>(grownKiB));
+        // Hang guards far above what the game takes, where the stalls lasted seconds.
+        QVERIFY2(backMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(backMs)));
+        QVERIFY2(okMs < 16 * SlowBuild, qPrintable(QStringLiteral("%1 ms").arg(okMs)));
+        QVERIFY2(slowestMove < 16 * SlowBuild,
+                 qPrintable(QStringLiteral("%1 ms").arg(slowestMove)));
+        // (A pasted text passes through the test's own clipboard, in this process. The address
+        // sanitizer keeps freed memory back, so its build is not measured.)
+        QVERIFY2(SlowBuild > 1 || grownKiB < std::int64_t{48} * 1024,
+                 qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
     }
 
     // A name keeps its line breaks in the game but is drawn on one line: each separator
@@ -447,10 +585,15 @@ class BadInputTest : public QObject {
                                        << HelpFileProblem::TooLarge << large;
         QTest::newRow("one byte too large")
             << "file" << limitText + ' ' << HelpFileProblem::TooLarge << large;
-        QTest::newRow("words up to the limit") << "file" << limitText << none << QString();
+        QTest::newRow("a comment up to the limit")
+            << "file"
+            << "<p>x</p><!--" + QByteArray(MaxHelpFileSize - 15, '-') + "-->" << none << QString();
         QTest::newRow("empty") << "file" << QByteArray() << none << QString();
-        QTest::newRow("bytes") << "file" << junk << none << QString();
-        QTest::newRow("every byte value") << "file" << everyByte << none << QString();
+        // Near the bound either way: shown in time, or turned away with the message.
+        const auto either = HelpFileProblem::NotFound; // stands for None or TooComplex here
+        QTest::newRow("words up to the limit") << "file" << limitText << either << notShown;
+        QTest::newRow("bytes") << "file" << junk << either << notShown;
+        QTest::newRow("every byte value") << "file" << everyByte << either << notShown;
         QTest::newRow("broken tags") << "file" << tags << complex << notShown;
         QTest::newRow("broken tags, shallow") << "file" << fewTags << none << QString();
         // The file that held the window for over a minute, and its like within the size limit.
@@ -485,6 +628,33 @@ class BadInputTest : public QObject {
             << "<p>" + QByteArray(20'000, 'x') << complex << notShown;
         QTest::newRow("a 20,000-letter word of entities")
             << "file" << QByteArray("&nbsp;").repeated(4000) << complex << notShown;
+        // Files the quick look at the markup lets through, which the toolkit would take
+        // seconds, minutes or gigabytes to lay out: judged by laying them out elsewhere.
+        QTest::newRow("a space after <, 20 levels")
+            << "file" << QByteArray("< table><tr>< td>").repeated(20) + "x" << complex << notShown;
+        QTest::newRow("a space after <, 300 levels")
+            << "file" << QByteArray("< table><tr>< td>").repeated(300) + "x" << complex << notShown;
+        QTest::newRow("130 rows of colspan=99999")
+            << "file"
+            << "<table>" + QByteArray("<tr><td colspan=99999>x</td></tr>").repeated(130) +
+                   "</table>"
+            << complex << notShown;
+        QTest::newRow("50 rows of colspan=60000")
+            << "file"
+            << "<table>" + QByteArray("<tr><td colspan=60000>x</td></tr>").repeated(50) + "</table>"
+            << complex << notShown;
+        QTest::newRow("32,000 new lines in <pre>")
+            << "file"
+            << "<pre>" + QByteArray(32'000, '\n') + "</pre>" << complex << notShown;
+        QTest::newRow("1,500 floated images")
+            << "file"
+            << "<p>" + QByteArray("<img align=left>").repeated(1500) << complex << notShown;
+        QTest::newRow("margins of 1e8 px")
+            << "file" << QByteArray("<p style=\"margin-bottom: 100000000px\">x</p>").repeated(20)
+            << complex << notShown;
+        QTest::newRow("cellpadding of 1e8 px")
+            << "file" << QByteArray("<table cellpadding=100000000><tr><td>x</td></tr></table>")
+            << complex << notShown;
         // The viewer reads nothing but the help file itself.
         QTest::newRow("an image that is /dev/zero")
             << "file" << QByteArray("<p>x<img src=\"file:///dev/zero\"><img src=\"/dev/zero\">")
@@ -497,6 +667,7 @@ class BadInputTest : public QObject {
         QFETCH(QByteArray, contents);
         QFETCH(HelpFileProblem, problem);
         QFETCH(QString, message);
+        const bool either = problem == HelpFileProblem::NotFound && kind == "file";
         Windows w;
         // Beside the executable is where the viewer looks first.
         const QString name = QStringLiteral("bad-input-%1-%2.hlp")
@@ -520,30 +691,42 @@ class BadInputTest : public QObject {
         } else if (kind == "directory") {
             QVERIFY(QDir().mkdir(path));
         }
+        std::optional<FilePermissionsBindRoot> bound;
         if (kind == "unreadable") {
             QCOMPARE(::chmod(file.constData(), 0), 0);
-            if (::geteuid() == 0) {
-                // Root reads a file of mode 000, so the read is tried as nobody.
-                QVERIFY(ReadsAsNobody(path, HelpFileProblem::Unreadable, EACCES));
-                QSKIP("root reads a file of mode 000; the read was checked as user nobody");
-            }
+            bound.emplace();
+            QVERIFY2(bound->InForce(), "the file permissions cannot be made to bind root");
         }
         SetHelpFile(name);
         const auto restore = qScopeGuard([] { SetHelpFile(QStringLiteral("gridora.hlp")); });
         const HelpViewer& viewer = HelpViewer::Instance();
-        const QString loaded =
-            problem == HelpFileProblem::None ? QFileInfo(path).absoluteFilePath() : QString();
 
-        // From the click until the window's event loop runs again, painted help included;
-        // a generous bound, where a stall of this kind lasted minutes.
+        // From the click until the window's event loop runs again; a generous bound, where a
+        // stall of this kind lasted minutes. Then, once the file is judged, the window's own
+        // time spent on it, painted help included, against the bound a viewer must keep.
         QElapsedTimer clock;
         clock.start();
+        const std::int64_t cpuBefore = WindowThreadCpuMs();
         qint64 answered = -1;
         QTimer::singleShot(0, Form1, [&] { answered = clock.elapsed(); });
         Form1->Help2->trigger();
-        QVERIFY(!viewer.Browser()->grab().isNull());
         QTRY_VERIFY(answered >= 0);
         QVERIFY2(answered < 3000, qPrintable(QStringLiteral("held up %1 ms").arg(answered)));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer.Loading(), 30'000);
+        if (either) {
+            QVERIFY(viewer.Problem() == HelpFileProblem::None ||
+                    viewer.Problem() == HelpFileProblem::TooComplex);
+            problem = viewer.Problem();
+        }
+        QVERIFY(!viewer.Browser()->grab().isNull());
+        const std::int64_t spent = WindowThreadCpuMs() - cpuBefore;
+        const QString loaded =
+            problem == HelpFileProblem::None ? QFileInfo(path).absoluteFilePath() : QString();
+        qInfo("%s: %lld ms of the window's time", QTest::currentDataTag(),
+              static_cast<long long>(spent));
+        if (problem == HelpFileProblem::None) {
+            QVERIFY2(spent < ShownWithinMs, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        }
 
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.CurrentContext(), 0);
@@ -565,6 +748,7 @@ class BadInputTest : public QObject {
         });
         Form1->Settings2->trigger();
         QCOMPARE(*settings, Form4);
+        QVERIFY(!viewer.Loading()); // judged once
         QCOMPARE(viewer.CurrentContext(), 15);
         QCOMPARE(viewer.LoadedPath(), loaded);
         QVERIFY(!viewer.Browser()->grab().isNull());
@@ -574,6 +758,39 @@ class BadInputTest : public QObject {
         QCOMPARE(Form1->ShownPicture(5), Picture::Cross);
         QCOMPARE(Form1->engine().State.MoveNo, 3);
         QVERIFY(Form1->isVisible());
+    }
+
+    // At a large scale a window can be larger than the screen, or reach past it at its
+    // designed place: it goes where it was designed to when it fits, else as near as fits,
+    // and to the top left where it is larger. The area can leave room for a panel.
+    void WindowsArePlacedInsideTheScreen_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("fits: where designed")
+            << QRect(143, 141, 487, 210) << screen << QPoint(143, 141);
+        QTest::newRow("past the right edge")
+            << QRect(1000, 141, 487, 210) << screen << QPoint(793, 141);
+        QTest::newRow("past the bottom edge")
+            << QRect(143, 900, 487, 210) << screen << QPoint(143, 814);
+        QTest::newRow("wider than the screen")
+            << QRect(429, 423, 1461, 630) << screen << QPoint(0, 394);
+        QTest::newRow("larger both ways")
+            << QRect(1430, 1410, 4870, 2100) << screen << QPoint(0, 0);
+        QTest::newRow("above and left of it")
+            << QRect(-50, -20, 100, 100) << screen << QPoint(0, 0);
+        QTest::newRow("a panel at the top")
+            << QRect(143, 10, 487, 210) << QRect(0, 30, 1280, 994) << QPoint(143, 30);
+        QTest::newRow("a second screen to the right")
+            << QRect(143, 141, 487, 210) << QRect(1280, 0, 1024, 768) << QPoint(1280, 141);
+        QTest::newRow("exactly the screen") << QRect(0, 0, 1280, 1024) << screen << QPoint(0, 0);
+    }
+    void WindowsArePlacedInsideTheScreen() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, placed);
+        QCOMPARE(PlaceInside(window, available), placed);
     }
 
     // Started without a session bus, the program names one that cannot be reached rather than
@@ -612,7 +829,8 @@ class BadInputTest : public QObject {
     }
 
     // Without a program to open links the desktop hand-over fails quietly. (The offscreen
-    // platform has no opener of its own; e2e_x11_test.sh has the X11 one search an empty PATH.)
+    // platform has no opener of its own; e2e_x11_test.sh gives the X11 one an opener that finds
+    // no program for the link.)
     void NoLinkOpenerLeavesTheGameRunning() {
         Windows w;
         SetDesktopOpener({});

@@ -556,9 +556,8 @@ class DialogsTest : public QObject {
         QFETCH(QStringList, only);
         QFETCH(QStringList, skip);
         const QStringList families = QFontDatabase::families();
-        if (!families.contains("Tahoma") || !families.contains("MS Sans Serif")) {
-            QSKIP("the layout's faces (Debian's fonts-wine) are not installed");
-        }
+        QVERIFY2(families.contains("Tahoma") && families.contains("MS Sans Serif"),
+                 "the layout's faces are missing: tools/setup.sh installs them (fonts-wine)");
         QStringList misfits;
         auto answered = Answer([&](QDialog* d) {
             misfits = Misfits(d, only, skip);
@@ -685,8 +684,10 @@ class DialogsTest : public QObject {
             << "Computer";
         QTest::newRow("300-character name") << longName << false << keep << false << 1 << 0
                                             << Closing::Ok << longName << "Computer";
-        QTest::newRow("40000-character name") << hugeName << false << keep << false << 1 << 0
-                                              << Closing::Ok << hugeName << "Computer";
+        // The field takes the first MaxNameLength characters.
+        QTest::newRow("40000-character name")
+            << hugeName << false << keep << false << 1 << 0 << Closing::Ok
+            << hugeName.left(MaxNameLength) << "Computer";
         QTest::newRow("names beyond Latin-1, spaces kept")
             << unicode << true << spaced << false << 1 << 0 << Closing::Ok << unicode << spaced;
         QTest::newRow("Enter applies as OK")
@@ -995,13 +996,15 @@ class DialogsTest : public QObject {
         QCOMPARE(int(Form1->engine().State.Active), 0);
     }
 
-    void winnerTextIsOneCentredLine_data() {
+    // A text too long for one line is wrapped onto the lines the panel holds, inside its
+    // bevels, with the name cut rather than the words after it.
+    void winnerTextStaysInThePanel_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tooLong");
         QTest::newRow("fits") << "Ann has won!" << false;
         QTest::newRow("too long") << QString(300, 'W') + " has won!" << true;
     }
-    void winnerTextIsOneCentredLine() {
+    void winnerTextStaysInThePanel() {
         QFETCH(QString, text);
         QFETCH(bool, tooLong);
         QImage blank;
@@ -1019,12 +1022,14 @@ class DialogsTest : public QObject {
         QVERIFY2(SameBevel(blank, written), "the text painted over the bevel");
         const QRect ink = InkBounds(written);
         QVERIFY(!ink.isEmpty());
-        QVERIFY(ink.height() <= Form3->Panel1->fontMetrics().height());
         const int left = ink.left() - 2;
         const int right = written.width() - 3 - ink.right();
         if (tooLong) {
-            QVERIFY2(left <= 1 && right <= 1, "the text does not reach the inner edges");
+            QVERIFY(ink.height() > Form3->Panel1->fontMetrics().height());
+            QVERIFY(Form3->Panel1->textRect().contains(ink));
+            QVERIFY(Form3->Panel1->drawnLines().last().endsWith(QStringLiteral("has won!")));
         } else {
+            QVERIFY(ink.height() <= Form3->Panel1->fontMetrics().height());
             QVERIFY2(left > 10 && qAbs(left - right) <= 3,
                      qPrintable(QStringLiteral("margins %1 and %2").arg(left).arg(right)));
         }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The real program on a bare X server of its own (no window manager), driven by real X input
-# events and judged from screenshots: a link opened on a desktop that has no program for it,
-# a game against the computer played to its end, the result message closed with Enter, a new
-# game by Ctrl+N, and the Close button, after which the program must end with status 0 and
-# leave no session bus daemon behind.
-#   usage: e2e_x11_test.sh PATH-TO-GRIDORA
+# events and judged from screenshots: the home page handed to a desktop opener that has no
+# program for it, a game against the computer played to its end, the result message closed
+# with Enter, a new game by Ctrl+N, and the Close button, after which the program must end
+# with status 0 and leave no session bus daemon behind.
+#   usage: e2e_x11_test.sh PATH-TO-GRIDORA HOME-PAGE-URL
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 exe=$1
+home_url=$2
 for tool in Xvfb xdotool import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
@@ -63,12 +64,15 @@ press_until() { # press_until KEY POLLS CHECK: POLLS tenths of a second after ea
 
 start_own_xvfb "$work" || fail "the X server did not start"
 
-# No program anywhere to open a link: an empty PATH and no browser named in the environment.
+# The only program on the PATH is a desktop opener that writes down what it is given and, like
+# one that finds no program for it, opens nothing; no browser is named in the environment.
 # The English window titles are looked for, whatever the caller's language.
-mkdir "$work/empty"
+mkdir "$work/opener"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\nexit 3\n' "$work/opened" >"$work/opener/xdg-open"
+chmod +x "$work/opener/xdg-open"
 env -u QT_QPA_PLATFORM -u BROWSER -u DEFAULT_BROWSER -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
   -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C \
-  PATH="$work/empty" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
+  PATH="$work/opener" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
 watch_program "$app_pid"
 
@@ -153,14 +157,20 @@ banner_up() {
 wait_for "the banner" banner_up
 [ "$(board)" = "........." ] || fail "the board starts as $(board)"
 
-# Help > Home page from the keyboard; with no program to open it nothing opens and the game
-# goes on. The open menu is a second window named like the main one.
+# Help > Home page from the keyboard: the opener is given the home page's address, opens
+# nothing, and the game goes on. The open menu is a second window named like the main one.
 menu_open() { [ "$(windows_named Gridora | wc -l)" -ge 2 ]; }
 press_until alt+h 20 menu_open || fail "Alt+H does not open the Help menu"
 xdotool key o
 menu_closed() { ! menu_open; }
 wait_for "the Help menu to close" menu_closed
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended after opening a link"
+link_handed_over() {
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended after opening a link"
+  [ -s "$work/opened" ]
+}
+wait_for "the opener to be started" link_handed_over
+[ "$(cat "$work/opened")" = "$home_url" ] ||
+  fail "the opener was given '$(cat "$work/opened")', not the home page $home_url"
 
 # A game against the computer, the person on crosses and first to move. The computer's moves
 # depend on the clock, so the clicks go to whatever cell is free, and every screenshot is
@@ -279,5 +289,4 @@ if [ -n "$left" ]; then
   kill $left 2>/dev/null || true
   fail "a dbus-daemon ($left) outlives the program"
 fi
-grep -i "browser" "$work/app.log" || true # what Qt said about the link
 echo "PASS"

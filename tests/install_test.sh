@@ -24,6 +24,7 @@ build=$2
 # Everything installed, and nothing else, relative to the prefix.
 installed=(
   bin/gridora
+  libexec/gridora/gridora-help-check
   share/applications/io.github.gridora.Gridora.desktop
   share/gridora/gridora.hlp
   share/icons/hicolor/16x16/apps/gridora.png
@@ -150,11 +151,19 @@ if [ "$mode" = lintian ]; then
   deb=$(deb_of "$3")
   [ -f "$deb" ] || fail "no $deb"
   command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
-  lintian --info --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+  # Judged from the tags, not the status: with --show-overrides lintian fails on the overridden
+  # tags too. Any status but 0 is a lintian that did not get through the package, and the
+  # override it must show is the sign that it looked at this package at all.
+  status=0
+  lintian --info --pedantic --fail-on none --show-overrides "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
   cat "$work/lintian.log"
+  [ "$status" = 0 ] || fail "lintian did not run through (status $status)"
   if grep -qE "^[EW]: " "$work/lintian.log"; then
     fail "lintian reports errors or warnings"
   fi
+  grep -q "^O: gridora: initial-upload-closes-no-bugs" "$work/lintian.log" ||
+    fail "lintian did not show the package's override, so it did not check the package"
   echo "lintian: no error, no warning"
   exit 0
 fi
@@ -169,7 +178,7 @@ if [ "$mode" = package ]; then
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
   [[ "$version" == *-[0-9]* ]] || fail "no Debian revision in $version"
   [ "$(field Section)" = games ] || fail "Section: $(field Section)"
-  [ "$(field Recommends)" = "fonts-wine, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+  [ "$(field Recommends)" = "fonts-wine, qt6-wayland, qt6-translations-l10n, fonts-noto-cjk | fonts-wqy-microhei" ] || fail "Recommends: $(field Recommends)"
   [ -n "$(field Maintainer)" ] && [ -n "$(field Homepage)" ] || fail "no Maintainer or Homepage"
   # Computed from the program's libraries, not written by hand.
   depends=$(field Depends)
@@ -266,6 +275,12 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   wait_for "the help viewer's log line" grep -q "^gridora.help: " "$work/game.err"
   grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
   wait_for "the help window '$4'" shown "$4"
+  # Inside the 1024x768 screen, beside the main window it has no room to stand beside.
+  local help
+  help=$(xdotool search --onlyvisible --name "^$4\$" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$help")"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "the help window at $X,$Y, $WIDTH x $HEIGHT, is not inside the 1024x768 screen"
 
   # With no window manager nobody asks the window to close (xdotool windowclose destroys it
   # behind Qt's back and the program runs on), so the Close button closes it; the open help
@@ -281,6 +296,8 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
 play C.UTF-8 "" gridora.hlp "Gridora Help"
 play de_DE.UTF-8 "" gridora.de.hlp "Gridora-Hilfe"
 # The LANGUAGE list comes first and its first known language wins; a C locale ignores it.
-play es_ES.UTF-8 ja:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
+play es_ES.UTF-8 ko:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
 play C.UTF-8 fr gridora.hlp "Gridora Help"
+# Portuguese is shipped as Brazil's only, and serves Portugal too.
+play pt_PT.UTF-8 "" gridora.pt_BR.hlp "Ajuda do Gridora"
 echo "installed tree and installed game OK"

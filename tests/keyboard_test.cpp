@@ -484,8 +484,9 @@ class KeyboardTest : public QObject, WindowsCase {
         QCOMPARE(windows_->opened.size(), std::size_t(opens ? 1 : 0));
     }
 
-    // Through Qt's accessibility: the messages are alerts named by their text with OK
-    // focused, the help viewer is a window, the Settings groups and edits have their names.
+    // Through Qt's accessibility: the messages are alerts named by their title, their text
+    // on a label inside, with OK focused; the help viewer is a window, the Settings groups and
+    // edits have their names.
     void messagesAreAlertsNamedByTheirText_data() {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QString>("text");
@@ -519,7 +520,7 @@ class KeyboardTest : public QObject, WindowsCase {
         }
         QVERIFY(*answered != nullptr);
         QCOMPARE(role, QAccessible::AlertMessage);
-        QCOMPARE(name, text);
+        QCOMPARE(name, QStringLiteral("Information"));
         QCOMPARE(panel, text);
         QCOMPARE(focus, ok);
         QCOMPARE((*answered)->windowTitle(), QStringLiteral("Information")); // as designed
@@ -530,7 +531,27 @@ class KeyboardTest : public QObject, WindowsCase {
         QCOMPARE(Accessible(&viewer)->role(), QAccessible::Window);
         QCOMPARE(Accessible(&viewer)->text(QAccessible::Name), QStringLiteral("Gridora Help"));
         QCOMPARE(Accessible(Form4)->role(), QAccessible::Dialog);
-        QCOMPARE(Accessible(Form2)->role(), QAccessible::Dialog);
+        // The About box is read out as it opens, its texts in its description: its labels
+        // are labelled by the box round them, and a reader passes labelled labels over.
+        QCOMPARE(Accessible(Form2)->role(), QAccessible::AlertMessage);
+        QCOMPARE(Accessible(Form2)->text(QAccessible::Name), QStringLiteral("About \"Gridora\""));
+        const QString about = Accessible(Form2)->text(QAccessible::Description);
+        for (QLabel* label : {Form2->Label5, Form2->Label1, Form2->Label3, Form2->Label4,
+                              Form2->Label6, Form2->Label7}) {
+            QVERIFY2(about.contains(label->text()), qPrintable(about));
+        }
+        // Each radio pair is labelled first by its own group, not by the player's box.
+        const std::pair<QWidget*, const char*> grouped[] = {
+            {Form4->RadioButton8, "Figures"},
+            {Form4->RadioButton9, "Figures"},
+            {Form4->RadioButton1, "Opponent"},
+            {Form4->RadioButton2, "Opponent"},
+        };
+        for (const auto& [button, group] : grouped) {
+            const auto labels = Accessible(button)->relations(QAccessible::Label);
+            QVERIFY(!labels.isEmpty());
+            QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(group));
+        }
         const std::pair<QWidget*, const char*> named[] = {
             {Form4->Player1, "Player 1"},
             {Form4->RadioGroup3, "Figures"},

@@ -17,7 +17,8 @@ struct Tally {
     int computerWins = 0;
     int draws = 0;
     std::vector<std::vector<int>> losses; // the cells of each lost game, in move order
-    std::vector<std::string> faults;      // broken invariants; the branch stops at each
+    int Losses() const { return static_cast<int>(losses.size()); }
+    std::vector<std::string> faults; // broken invariants; the branch stops at each
 };
 
 /// Changes the player table, the generator, FirstCorner and the clock; the clock it leaves
@@ -124,12 +125,19 @@ class StrongestWalk {
             if (n.game.Board[static_cast<std::size_t>(k)] != CellEmpty) {
                 continue;
             }
-            // Try the reply with the random fallback forced to each empty cell in turn; if the
-            // reply never asks the clock, one try covers it.
+            // Try the reply with the random fallback forced to each cell left empty in turn; if
+            // the reply never asks the clock, one try covers it. After the person's ninth mark
+            // no cell is left and the computer does not move: one try, with any clock.
+            std::vector<int> targets;
             for (int target = 1; target <= 9; ++target) {
-                if (target == k || n.game.Board[static_cast<std::size_t>(target)] != CellEmpty) {
-                    continue;
+                if (target != k && n.game.Board[static_cast<std::size_t>(target)] == CellEmpty) {
+                    targets.push_back(target);
                 }
+            }
+            if (targets.empty()) {
+                targets.push_back(k);
+            }
+            for (int target : targets) {
                 const TimeOfDay t = clockFor[static_cast<std::size_t>(target)];
                 clockAsked = false;
                 SetClock([this, t] {

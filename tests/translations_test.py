@@ -6,7 +6,9 @@ the AppStream data.
 
 lupdate runs over the sources into a copy of each .ts file, so a text added to the code and
 not yet translated, or a translation left unfinished or for a text the code no longer has,
-fails here. Each translation keeps the placeholders and the mnemonic of its source."""
+fails here. Each translation keeps the placeholders and the mnemonic of its source. Each
+language keeps one word per concept (the Settings items and the help that names them, player
+2's kind and its default name) and its typography (French spaces, Russian dashes)."""
 import configparser
 import re
 import shutil
@@ -22,6 +24,60 @@ problems = []
 
 def problem(where, what):
     problems.append(f"{where}: {what}")
+
+
+def translations(language):
+    """{(context, source, comment): translation} of a language's .ts file."""
+    ts = source / "assets" / "translations" / f"gridora_{language}.ts"
+    found = {}
+    for context in ET.parse(ts).getroot().iter("context"):
+        for message in context.iter("message"):
+            key = (context.findtext("name"), message.findtext("source"), message.findtext("comment"))
+            found[key] = message.findtext("translation") or ""
+    return found
+
+
+def body_text(path):
+    """The text of a help file's body, without its markup."""
+    html = path.read_text(encoding="utf-8")
+    return re.sub(r"<[^>]+>", "", html.split("<body>", 1)[-1])
+
+
+def check_words(language):
+    words = translations(language)
+    where = f"gridora_{language}.ts"
+    computer = words[("TForm4", "Computer", "opponent")]
+    if computer != words[("GameTexts", "Computer", None)]:
+        problem(where, f"player 2's kind {computer!r} is not its default name "
+                       f"{words[('GameTexts', 'Computer', None)]!r}")
+    # The help names the Settings items and the levels as the dialog shows them.
+    help_file = source / "assets" / f"gridora.{language}.hlp"
+    html = help_file.read_text(encoding="utf-8") if help_file.exists() else ""
+    for key in [("TForm4", "Computer", "opponent"), ("TForm4", "Human", None),
+                ("GameTexts", "Easiest", None), ("GameTexts", "Normal", None),
+                ("GameTexts", "Strongest", None)]:
+        if f"<b>{words[key]}</b>" not in html:
+            problem(help_file.name, f"does not name {words[key]!r} ({key[1]}) as Settings does")
+
+
+def check_typography(language):
+    texts = {f"gridora_{language}.ts": list(translations(language).values())}
+    help_file = source / "assets" / f"gridora.{language}.hlp"
+    if help_file.exists():
+        texts[help_file.name] = [body_text(help_file)]
+    for where, strings in texts.items():
+        for text in strings:
+            text = re.sub(r"<[^>]+>", "", text)
+            if language == "fr":
+                # No-break spaces before the high signs and inside the guillemets, so that no
+                # line starts with one; one apostrophe.
+                for bad in re.findall(r".{0,12}(?:[ \n][:;!?»]|«[ \n]).{0,12}", text):
+                    problem(where, f"a breaking space at a French sign: {bad!r}")
+                for bad in re.findall(r".{0,12}'.{0,12}", text):
+                    problem(where, f"a straight apostrophe: {bad!r}")
+            if language == "ru":
+                for bad in re.findall(r".{0,12}[ \n]—.{0,12}", text):
+                    problem(where, f"a breaking space before a dash: {bad!r}")
 
 
 def check_ts(language, work):
@@ -110,6 +166,8 @@ if shipped != sorted(languages):
 with tempfile.TemporaryDirectory() as work:
     for language in languages:
         check_ts(language, Path(work))
+        check_words(language)
+        check_typography(language)
         check_help(language)
         check_desktop_entry(language, entry["Desktop Entry"])
         check_metainfo(language, metainfo)

@@ -35,9 +35,15 @@ done
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu_bar=$((HEIGHT - 190))
+case $lang in
+ar* | he*) mirrored=1 ;; # the board box stands at the right, cell 1 at its top right
+*) mirrored= ;;
+esac
 cell() { # K: board cells are 32 pixels apart inside the box at 0,64
-  local c=$((($1 - 1) % 3)) r=$((($1 - 1) / 3))
-  xdotool mousemove --window "$window" $((32 + 32 * c)) $((menu_bar + 96 + 32 * r)) click 1
+  local c=$((($1 - 1) % 3)) r=$((($1 - 1) / 3)) x
+  x=$((32 + 32 * c))
+  [ -z "$mirrored" ] || x=$((WIDTH - x))
+  xdotool mousemove --window "$window" "$x" $((menu_bar + 96 + 32 * r)) click 1
   sleep 0.3
 }
 cell 5

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-wine fonts-dejavu-core
+  # The faces the Japanese and Chinese texts take, which the languages test measures.
+  fonts-noto-cjk
   desktop-file-utils appstream
   valgrind hyperfine
   libx11-dev libxtst-dev libxdamage-dev
@@ -18,6 +20,10 @@ packages=(
   # dbus-x11 brings the X11 autolaunch of a session bus, so the X tests see that the game
   # starts none.
   dbus-daemon dbus-bin dbus-x11 at-spi2-core python3-pyatspi
+  # The spoken game's test: the screen reader, its speech into ALSA's null device, and a
+  # window manager, without which no window is ever activated.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng alsa-utils libasound2-plugins
+  openbox
   qt6-gtk-platformtheme
   qt6-svg-dev
   lintian strip-nondeterminism

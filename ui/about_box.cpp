@@ -16,6 +16,7 @@
 #include <QStylePainter>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace gridora {
@@ -125,6 +126,16 @@ QAccessibleInterface* MailFactory(const QString&, QObject* object) {
 }
 } // namespace
 
+QString AuthorLine() {
+    static_assert(std::string_view(config::DefaultAuthorName) == "The Gridora team",
+                  "the default author is translated as written here");
+    if (std::string_view(config::AuthorName) == config::DefaultAuthorName) {
+        //: The author line under "Programming and idea:", when no other author is built in
+        return TForm2::tr("The Gridora team");
+    }
+    return QString::fromUtf8(config::AuthorName);
+}
+
 TForm2::TForm2(QWidget* parent)
     : MessageDialog(parent, "Form2", tr("About"), {329, 214}, {234, 152}) {
     static const bool factoryInstalled = (QAccessible::installFactory(&MailFactory), true);
@@ -133,6 +144,9 @@ TForm2::TForm2(QWidget* parent)
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true, true));
     SetTextColour(*GroupBox1, Teal);
+    // Read out as it opens, like the toolkit's own about box, under its heading, which names
+    // the program.
+    setAccessibleName(GroupBox1->title());
 
     Image1 = new QLabel(GroupBox1);
     Image1->setObjectName("Image1");
@@ -154,13 +168,19 @@ TForm2::TForm2(QWidget* parent)
                    LayoutFont("Tahoma", 11), Purple);
     Label1 = label("Label1", tr("\u00A9 2026 Gridora team"), heading, Teal);
     Label3 = label("Label3", tr("Programming and idea:"), heading, Teal);
-    Label4 = label("Label4", QString::fromUtf8(config::AuthorName), heading, Teal);
+    Label4 = label("Label4", AuthorLine(), heading, Teal);
     Label6 = label("Label6", tr("Email:"), heading, Teal);
     const QString mail = QString::fromUtf8(config::MailAddress);
     Label7 = label("Label7", mail, LayoutFont("Tahoma", 13, true, true, true), Blue,
                    new MailLabel(mail, GroupBox1, [this] { Label7Click(); }));
     Label7->setCursor(Qt::PointingHandCursor);
     Label2 = label("Label2", QString(), heading, Teal);
+    // The labels in the box are labelled by its heading, and a screen reader reads no labelled
+    // label when the box comes up: the box's description says them all.
+    setAccessibleDescription(QStringList{Label5->text(), Label1->text(),
+                                         Label3->text() + u' ' + Label4->text(),
+                                         Label6->text() + u' ' + Label7->text()}
+                                 .join(QStringLiteral(". ")));
 
     BitBtn1->setFont(LayoutFont("Tahoma", 13, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);

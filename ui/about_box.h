@@ -8,11 +8,15 @@ class QLabel;
 
 namespace gridora {
 
+/// The author line: the built-in author, translated when it is the default one.
+QString AuthorLine();
+
 class TForm2 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm2)
 
   public:
     explicit TForm2(QWidget* parent);
+    bool IsAlert() const override { return true; }
 
     QGroupBox* GroupBox1;
     QLabel* Image1;

@@ -1,10 +1,23 @@
 #include "layout.h"
 
 #include <QLabel>
+#include <QScreen>
+#include <QVariant>
+#include <algorithm>
 
 namespace gridora {
 
+namespace {
+// Where a self-sizing label of a mirrored window ends: its designed left edge, mirrored.
+constexpr char MirroredRight[] = "gridoraMirroredRight";
+
+int MirroredLeft(const QWidget& control, int left, int width) {
+    return control.parentWidget()->width() - left - width;
+}
+} // namespace
+
 void ApplyLayout(QWidget& window, std::span<const ControlPlace> places) {
+    const bool mirrored = window.isRightToLeft();
     for (const ControlPlace& p : places) {
         auto* w = window.findChild<QWidget*>(QString::fromLatin1(p.name));
         Q_ASSERT_X(w, "ApplyLayout", p.name);
@@ -18,6 +31,64 @@ void ApplyLayout(QWidget& window, std::span<const ControlPlace> places) {
             w->setGeometry(p.left, p.top, p.width, p.height);
         }
     }
+    if (!mirrored) {
+        return;
+    }
+    // Once every parent has its size.
+    for (const ControlPlace& p : places) {
+        auto* w = window.findChild<QWidget*>(QString::fromLatin1(p.name));
+        if (w == nullptr) {
+            continue;
+        }
+        if (p.width == 0) {
+            w->setProperty(MirroredRight, w->parentWidget()->width() - p.left);
+            FitToText(*w);
+        } else {
+            w->move(MirroredLeft(*w, p.left, p.width), p.top);
+        }
+    }
+}
+
+void PlaceControl(QWidget& control, const QRect& designed) {
+    const int left = control.isRightToLeft()
+                         ? MirroredLeft(control, designed.left(), designed.width())
+                         : designed.left();
+    control.setGeometry(left, designed.top(), designed.width(), designed.height());
+}
+
+void FitToText(QWidget& label) {
+    label.adjustSize();
+    if (const QVariant right = label.property(MirroredRight); right.isValid()) {
+        label.move(right.toInt() - label.width(), label.y());
+    }
+}
+
+QPoint PlaceInside(const QRect& window, const QRect& available) {
+    const auto axis = [](int at, int size, int start, int room) {
+        return std::max(start, std::min(at, start + room - size));
+    };
+    return {axis(window.x(), window.width(), available.x(), available.width()),
+            axis(window.y(), window.height(), available.y(), available.height())};
+}
+
+void MoveOnScreen(QWidget& window, QPoint designed) {
+    // The frame, once the window manager has given one, is part of what must fit.
+    const QRect frame = window.frameGeometry();
+    const QSize extent = window.size().grownBy(
+        {window.geometry().x() - frame.x(), window.geometry().y() - frame.y(),
+         frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom()});
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.move(designed);
+        return;
+    }
+    // Scaled, the screen's size in the window's pixels is rounded, perhaps up: its last pixel
+    // may be only partly there.
+    QRect available = screen->availableGeometry();
+    if (screen->devicePixelRatio() != 1.0) {
+        available.adjust(0, 0, -1, -1);
+    }
+    window.move(PlaceInside(QRect(designed, extent), available));
 }
 
 QString OneLine(const QString& text) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <span>
@@ -17,12 +19,29 @@ struct ControlPlace {
     int height;
 };
 
-/// Places every named child of window as listed.
+/// Places every named child of window as listed. In a right-to-left window each place is
+/// mirrored inside its parent (x' = parent width - x - width), which Qt leaves to the program
+/// for fixed geometry; a label that takes the width of its text then keeps its right edge.
 void ApplyLayout(QWidget& window, std::span<const ControlPlace> places);
+
+/// Places one control at its designed rectangle inside its parent, mirrored as above. The
+/// parent must have its size.
+void PlaceControl(QWidget& control, const QRect& designed);
+
+/// Sizes a label placed by ApplyLayout to its text, keeping the edge it was placed by.
+void FitToText(QWidget& label);
 
 /// The text as one line: each line or paragraph separator (LF, CR, CR LF, NEL, LS, PS, VT,
 /// FF) becomes one space. For names, kept as typed but drawn where one line is designed.
 QString OneLine(const QString& text);
+
+/// Where a window of the given place goes on a screen's available area: where it was placed
+/// when it fits, else moved just far enough to fit, and to the area's top left corner where
+/// it is larger than the area.
+QPoint PlaceInside(const QRect& window, const QRect& available);
+
+/// Moves a top-level window to its designed position, or as near it as fits on its screen.
+void MoveOnScreen(QWidget& window, QPoint designed);
 
 /// Sets the colour a widget draws its text in.
 void SetTextColour(QWidget& widget, const QColor& colour);

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_box.h"
+#include "announcer.h"
 #include "banner.h"
 #include "fonts.h"
 #include "forms.h"
@@ -8,6 +9,7 @@
 #include "gridora_config.h"
 #include "help.h"
 #include "layout.h"
+#include "name_text.h"
 #include "pictures.h"
 #include "result_messages.h"
 #include "settings_dialog.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <utility>
 
 namespace gridora {
 
@@ -51,6 +54,7 @@ constexpr ControlPlace Layout[] = {
 
 constexpr int BoardButtonSize = 33;
 constexpr auto BuildDialogsEvent = static_cast<QEvent::Type>(QEvent::User + 1);
+constexpr auto SpeakEvent = static_cast<QEvent::Type>(QEvent::User + 2);
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
 
 // What a screen reader says of a cell after its name; the red line says so.
@@ -68,6 +72,21 @@ QString Describe(Picture p) {
         break;
     }
     return QCoreApplication::translate("TForm1", "empty");
+}
+
+int RowOf(int cell) {
+    return (cell - 1) / 3 + 1;
+}
+int ColumnOf(int cell) {
+    return (cell - 1) % 3 + 1;
+}
+
+// A mark as a screen reader hears it placed.
+QString MarkText(int cell, Picture p) {
+    const QString text = p == Picture::Cross || p == Picture::RedCross
+                             ? QCoreApplication::translate("TForm1", "Cross, row %1, column %2.")
+                             : QCoreApplication::translate("TForm1", "Zero, row %1, column %2.");
+    return text.arg(RowOf(cell)).arg(ColumnOf(cell));
 }
 
 // The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
@@ -103,7 +122,7 @@ TForm1::TForm1(QWidget* parent)
     BuildControls();
     BuildMenu();
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    move(143, 141);
+    MoveOnScreen(*this, {143, 141});
     FormCreate();
 }
 
@@ -129,7 +148,9 @@ void TForm1::BuildControls() {
         QString::fromStdString(texts.computer), QString::fromStdString(texts.player1),
         QString::fromStdString(texts.levels[1])};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
-        auto* label = new QLabel(captions[i], GroupBox1);
+        // The three names as names; the captions and the level as plain labels.
+        auto* label = i >= 4 && i <= 6 ? new NameLabel(captions[i], GroupBox1)
+                                       : new QLabel(captions[i], GroupBox1);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(LayoutFont("Tahoma", 13, true, true));
         label->setTextFormat(Qt::PlainText);
@@ -150,8 +171,6 @@ void TForm1::BuildControls() {
         button->installEventFilter(this);
         button->setAutoDefault(false);
         button->setIconSize(QSize(25, 25));
-        button->setGeometry(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
-                            BoardButtonSize, BoardButtonSize);
         button->setAccessibleName(QCoreApplication::translate("TForm1", "Row %1, column %2")
                                       .arg((k - 1) / 3 + 1)
                                       .arg((k - 1) % 3 + 1));
@@ -193,6 +212,13 @@ void TForm1::BuildControls() {
     Panel1->setLineWidth(1);
 
     ApplyLayout(*this, Layout);
+    // Inside the board box, now that it has its size; mirrored with it, so cell 1 starts the
+    // reading order in either direction.
+    for (int k = 1; k <= 9; ++k) {
+        PlaceControl(*SpeedButtons[static_cast<std::size_t>(k)],
+                     QRect(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
+                           BoardButtonSize, BoardButtonSize));
+    }
 }
 
 void TForm1::BuildMenu() {
@@ -232,6 +258,16 @@ void TForm1::FormCreate() {
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
+        // Said once the focus is back and read, not over it.
+        if (!unsaid_.isEmpty()) {
+            QCoreApplication::postEvent(this, new QEvent(SpeakEvent));
+        }
+    }
+    if (e->type() == SpeakEvent) {
+        if (QApplication::activeModalWidget() == nullptr && !unsaid_.isEmpty()) {
+            Announce(*this, std::exchange(unsaid_, QString()));
+        }
+        return true;
     }
     if (e->type() == QEvent::Paint && !dialogsQueued_) {
         // The dialogs are built once the first frame is on the screen: posted behind this
@@ -261,6 +297,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
     switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
+        // On the mirrored board of a right-to-left window, left is towards the row's end.
+        MoveCursor(Neighbour(cursor_, isRightToLeft() == (key->key() == Qt::Key_Left)
+                                          ? Qt::Key_Right
+                                          : Qt::Key_Left));
+        return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         MoveCursor(Neighbour(cursor_, key->key()));
@@ -279,10 +320,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 // The keys 1 to 9 play their cell from anywhere in the window. A text field would take them
 // first; while a dialog is up the window gets no keys at all.
+// I says the state of the game, as the information panel shows it.
 void TForm1::keyPressEvent(QKeyEvent* e) {
     if (PlainKey(*e) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
         if (!e->isAutoRepeat()) {
             SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
+        }
+        return;
+    }
+    if (PlainKey(*e) && e->key() == Qt::Key_I) {
+        if (!e->isAutoRepeat()) {
+            Announce(*this, StatusText());
         }
         return;
     }
@@ -336,6 +384,11 @@ void TForm1::ShowPicture(int cell, Picture p) {
     button->setIcon(MarkPicture(p));
     button->setAccessibleDescription(Describe(p));
     shown_[static_cast<std::size_t>(cell)] = p;
+    if (p == Picture::Cross || p == Picture::Zero) {
+        marks_ << MarkText(cell, p);
+    } else if (p != Picture::None) {
+        line_.push_back(cell);
+    }
 }
 
 void TForm1::ShowInfo() {
@@ -343,28 +396,105 @@ void TForm1::ShowInfo() {
     const std::string* values[] = {&info.crosses, &info.zeroes, &info.moveFor, &info.level};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = Labels[i + 4];
-        label->setText(OneLine(QString::fromStdString(*values[i])));
-        label->adjustSize();
+        const QString text = OneLine(QString::fromStdString(*values[i]));
+        if (i < 3) {
+            // The three names, up to the box's frame line; mirrored, from their right edge
+            // to the frame line on the left.
+            const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
+            const int room = label->isRightToLeft()
+                                 ? label->x() + label->width() - (GroupBox1->width() - frameLine)
+                                 : frameLine - label->x();
+            static_cast<NameLabel*>(label)->setName(text, room);
+        } else {
+            label->setText(text);
+        }
+        FitToText(*label);
     }
 }
 
 void TForm1::ShowWinnerMessage(const std::string& text) {
     CreateDialogs();
     Form3->SetText(OneLine(QString::fromStdString(text)));
+    messageShown_ = true;
     Form3->exec();
 }
 
 void TForm1::ShowDrawMessage() {
     CreateDialogs();
+    messageShown_ = true;
     Form5->exec();
 }
 
+QString TForm1::Refusal(int cell) const {
+    const Game& game = *game_;
+    if (game.State.Active == 0) {
+        return tr("The game is over.");
+    }
+    if (game.Board[static_cast<std::size_t>(cell)] != CellEmpty) {
+        return tr("Row %1, column %2 is taken.").arg(RowOf(cell)).arg(ColumnOf(cell));
+    }
+    if (game.State.Mode == 0 && game.State.Turn != 0) {
+        return tr("It is not your turn.");
+    }
+    return {};
+}
+
+QString TForm1::StatusText() const {
+    QStringList lines;
+    for (std::size_t i = 0; i < 4; ++i) {
+        lines << Labels[i]->text() + u' ' + Labels[i + 4]->text() + u'.';
+    }
+    if (game_->State.Active == 0) {
+        lines[2] = tr("The game is over.");
+    }
+    return lines.join(u' ');
+}
+
+void TForm1::Speak(QStringList said) {
+    said << marks_;
+    if (game_->State.Active != 0) {
+        said << Labels[2]->text() + u' ' + Labels[6]->text() + u'.';
+    } else if (!line_.empty()) {
+        QStringList cells;
+        for (int cell : line_) {
+            cells << tr("row %1, column %2").arg(RowOf(cell)).arg(ColumnOf(cell));
+        }
+        said << tr("Winning line: %1.").arg(cells.join(QStringLiteral("; ")));
+    }
+    marks_.clear();
+    line_.clear();
+    const QString text = said.join(u' ');
+    // A message just closed, or a dialog still up: the window's return is read first.
+    if (std::exchange(messageShown_, false) || QApplication::activeModalWidget() != nullptr) {
+        unsaid_ = unsaid_.isEmpty() ? text : unsaid_ + u' ' + text;
+        // Back already: said once the return is read.
+        if (isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+            QCoreApplication::postEvent(this, new QEvent(SpeakEvent), Qt::LowEventPriority);
+        }
+        return;
+    }
+    Announce(*this, unsaid_.isEmpty() ? text : std::exchange(unsaid_, QString()) + u' ' + text);
+}
+
 void TForm1::SpeedButton1Click(QPushButton* sender) {
-    game_->CellClick(sender->property("Tag").toInt());
+    const int cell = sender->property("Tag").toInt();
+    if (const QString refusal = Refusal(cell); !refusal.isEmpty()) {
+        Announce(*this, refusal);
+        return;
+    }
+    game_->CellClick(cell);
+    Speak({});
+}
+
+void TForm1::StartNewGame() {
+    marks_.clear();
+    line_.clear();
+    game_->NewGame();
+    Speak({tr("New game.")});
 }
 
 void TForm1::Settings1Click() {
-    game_->NewGame();
+    StartNewGame();
 }
 
 void TForm1::Settings2Click() {
@@ -394,7 +524,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() {
-    game_->NewGame();
+    StartNewGame();
 }
 
 void TForm1::BitBtn3Click() {

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -55,6 +57,11 @@ class TForm1 : public QMainWindow, public WindowSide {
     /// The cell the keyboard cursor is on, 1 to 9.
     int CursorCell() const { return cursor_; }
 
+    /// Starts a new game and tells a screen reader so, with the computer's opening mark.
+    void StartNewGame();
+    /// What a screen reader is told of the game now: both names, whose move, the level.
+    QString StatusText() const;
+
   protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -81,6 +88,11 @@ class TForm1 : public QMainWindow, public WindowSide {
     void BuildControls();
     void BuildMenu();
     void MoveCursor(int cell);
+    /// Why a click on cell would change nothing, or an empty text when it plays.
+    QString Refusal(int cell) const;
+    /// Tells a screen reader what the last action did: the marks placed, then whose move it
+    /// is or where the winning line lies. Waits for the window's return after a message.
+    void Speak(QStringList said);
 
     std::optional<Game> game_;
     std::array<Picture, 10> shown_{};
@@ -88,6 +100,11 @@ class TForm1 : public QMainWindow, public WindowSide {
     bool activated_ = false;
     bool dialogsQueued_ = false;
     bool closed_ = false;
+    // Gathered while the engine plays, for Speak.
+    QStringList marks_;
+    std::vector<int> line_;
+    bool messageShown_ = false;
+    QString unsaid_; // waits for the window's return from a message
 };
 
 } // namespace gridora

@@ -11,20 +11,13 @@
 namespace gridora {
 
 namespace {
-// A message reads as an alert named by its text, so a screen reader says it as it appears;
-// the other dialogs stay plain dialogs.
+// A message reads as an alert, so a screen reader says its title and its texts as it appears.
 class DialogAccessible : public QAccessibleWidget {
   public:
     explicit DialogAccessible(MessageDialog* dialog)
         : QAccessibleWidget(dialog, QAccessible::Dialog), dialog_(dialog) {}
     QAccessible::Role role() const override {
-        return dialog_->AlertText().isEmpty() ? QAccessible::Dialog : QAccessible::AlertMessage;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && !dialog_->AlertText().isEmpty()) {
-            return dialog_->AlertText();
-        }
-        return QAccessibleWidget::text(t);
+        return dialog_->IsAlert() ? QAccessible::AlertMessage : QAccessible::Dialog;
     }
 
   private:
@@ -75,8 +68,20 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
+// The controls were made hidden, and a screen reader keeps what it was told of them: each one
+// shown is said to be so, or the reader passes over it as not showing.
+void MessageDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isVisible()) {
+            QAccessibleEvent shown(w, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
+}
+
 int MessageDialog::exec() {
-    move(position_);
+    MoveOnScreen(*this, position_);
     return QDialog::exec();
 }
 

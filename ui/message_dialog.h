@@ -17,14 +17,15 @@ class MessageDialog : public QDialog {
                   QPoint position);
     /// Shows the dialog modally over the main window at its designed position.
     int exec() override;
-    /// The text a screen reader reads out when the dialog comes up, as an alert; empty for a
-    /// dialog that is not a message.
-    virtual QString AlertText() const { return {}; }
+    /// Whether a screen reader reads the dialog out as it comes up, its title and then its
+    /// texts, as an alert; the other dialogs are plain dialogs.
+    virtual bool IsAlert() const { return false; }
 
     QPushButton* BitBtn1;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     QPoint position_;

@@ -1,12 +1,18 @@
 #include "result_messages.h"
 
 #include "fonts.h"
+#include "game_texts.h"
 #include "layout.h"
+#include "name_text.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
 #include <qdrawutil.h>
+#include <vector>
 
 namespace gridora {
 
@@ -40,10 +46,76 @@ BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void BevelPanel::setCaption(const QString& caption) {
+void BevelPanel::setCaption(const QString& caption, qsizetype nameFrom, qsizetype nameLength) {
     caption_ = caption;
+    nameFrom_ = std::clamp<qsizetype>(nameFrom, 0, caption.size());
+    nameLength_ = std::clamp<qsizetype>(nameLength, 0, caption.size() - nameFrom_);
     setAccessibleName(caption);
     update();
+}
+
+QString BevelPanel::Drawn(qsizetype kept) const {
+    if (nameLength_ == 0) {
+        return caption_;
+    }
+    QString name = caption_.mid(nameFrom_, kept);
+    if (kept < nameLength_) {
+        while (!name.isEmpty() && name.back().isSpace()) {
+            name.chop(1);
+        }
+        // A cut Arabic word keeps the form it has inside the word, as elided text does.
+        if (!name.isEmpty() && name.back().joiningType() == QChar::Joining_Dual) {
+            name += QChar(0x200D);
+        }
+        name += QChar(0x2026);
+    }
+    return caption_.left(nameFrom_) + IsolatedName(name) + caption_.mid(nameFrom_ + nameLength_);
+}
+
+QStringList BevelPanel::Wrapped(const QString& text) const {
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textRect().width());
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QStringList BevelPanel::drawnLines() const {
+    const QString whole = Drawn(nameLength_);
+    const QFontMetrics fm(font());
+    if (nameLength_ == 0 || fm.horizontalAdvance(whole) <= textRect().width()) {
+        return {whole};
+    }
+    // The longest start of the name, whole characters, with which the caption still fits
+    // the lines the panel holds; the words around the name always stay.
+    const qsizetype room = std::max(1, textRect().height() / fm.height());
+    std::vector<qsizetype> cuts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, caption_.mid(nameFrom_, nameLength_));
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        cuts.push_back(at);
+    }
+    QStringList best = Wrapped(Drawn(0));
+    std::size_t low = 0;
+    std::size_t high = cuts.size();
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        QStringList lines = Wrapped(Drawn(cuts[mid - 1]));
+        if (lines.size() <= room) {
+            best = std::move(lines);
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
 }
 
 void BevelPanel::paintEvent(QPaintEvent*) {
@@ -58,7 +130,17 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     p.setClipRect(text);
     p.setFont(font());
     p.setPen(pal.color(QPalette::WindowText));
-    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    const QStringList lines = drawnLines();
+    const int height = fontMetrics().height();
+    QRect line = text;
+    if (lines.size() > 1) {
+        line.setTop(text.top() + (text.height() - height * int(lines.size())) / 2);
+        line.setHeight(height);
+    }
+    for (const QString& l : lines) {
+        p.drawText(line, Qt::AlignCenter | Qt::TextSingleLine, l);
+        line.translate(0, height);
+    }
 }
 
 TForm3::TForm3(QWidget* parent)
@@ -69,6 +151,18 @@ TForm3::TForm3(QWidget* parent)
     BitBtn1->setFont(LayoutFont("Tahoma", 11, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     ApplyLayout(*this, WinnerLayout);
+}
+
+void TForm3::SetText(const QString& text) {
+    const GameTexts texts = TranslatedGameTexts();
+    const QString before = QString::fromStdString(texts.winnerBefore);
+    const QString after = QString::fromStdString(texts.winnerAfter);
+    if (text.size() >= before.size() + after.size() && text.startsWith(before) &&
+        text.endsWith(after)) {
+        Panel1->setCaption(text, before.size(), text.size() - before.size() - after.size());
+    } else {
+        Panel1->setCaption(text);
+    }
 }
 
 void TForm3::BitBtn1Click() {

@@ -7,19 +7,33 @@
 
 namespace gridora {
 
-/// A panel with a raised inner and a lowered outer bevel whose caption is one centred line,
-/// cut off at the inner edges when too long.
+/// A panel with a raised inner and a lowered outer bevel whose caption is one centred line.
+/// A caption may hold a name: the name is drawn isolated, and a caption too wide for one line
+/// is wrapped onto the lines the panel holds, the name cut with "…" if even they are too few.
 class BevelPanel : public QFrame {
   public:
     explicit BevelPanel(QWidget* parent);
-    void setCaption(const QString& caption);
+    /// Sets the caption; the nameLength characters from nameFrom are a name.
+    void setCaption(const QString& caption, qsizetype nameFrom = 0, qsizetype nameLength = 0);
     QString caption() const { return caption_; }
+    /// The lines drawn, top to bottom, the name isolated in them.
+    QStringList drawnLines() const;
+    /// Where the lines are drawn: inside the bevels.
+    QRect textRect() const { return rect().adjusted(2, 2, -2, -2); }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    /// The caption with the name shown as its first `kept` characters (and "…" when cut),
+    /// isolated.
+    QString Drawn(qsizetype kept) const;
+    /// text wrapped into the panel's width.
+    QStringList Wrapped(const QString& text) const;
+
     QString caption_;
+    qsizetype nameFrom_ = 0;
+    qsizetype nameLength_ = 0;
 };
 
 class TForm3 : public MessageDialog {
@@ -27,9 +41,10 @@ class TForm3 : public MessageDialog {
 
   public:
     explicit TForm3(QWidget* parent);
-    /// Sets the panel's caption, shown at the next showing.
-    void SetText(const QString& text) { Panel1->setCaption(text); }
-    QString AlertText() const override { return Panel1->caption(); }
+    /// Sets the panel's caption, shown at the next showing: the winner message, whose part
+    /// between the translated words before and after the name is the name.
+    void SetText(const QString& text);
+    bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
 
@@ -42,7 +57,7 @@ class TForm5 : public MessageDialog {
 
   public:
     explicit TForm5(QWidget* parent);
-    QString AlertText() const override { return Panel1->caption(); }
+    bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
 

@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "players.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,8 +19,8 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
-#include <limits>
 
 namespace gridora {
 
@@ -52,6 +53,62 @@ constexpr int ItemHeight = 17;
 
 QString ComputerName() {
     return QString::fromStdString(TranslatedGameTexts().computer);
+}
+
+// The width a label or radio button needs for its text.
+int TextWidth(const QWidget& control) {
+    const QFontMetrics fm(control.font());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&control)) {
+        QStyleOptionButton opt;
+        opt.initFrom(radio);
+        opt.text = radio->text();
+        const QRect contents =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+        QString plain = radio->text();
+        plain.remove(u'&');
+        return radio->width() - contents.width() + fm.horizontalAdvance(plain);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return fm.horizontalAdvance(label->text());
+    }
+    return control.width();
+}
+
+// A control's rectangle as the left-to-right layout table places it; in a mirrored window
+// the same call maps it back, so the fitting below reads and writes the designed places.
+QRect Designed(const QWidget& control) {
+    return QStyle::visualRect(control.layoutDirection(), control.parentWidget()->rect(),
+                              control.geometry());
+}
+void PlaceDesigned(QWidget& control, const QRect& designed) {
+    control.setGeometry(QStyle::visualRect(control.layoutDirection(),
+                                           control.parentWidget()->rect(), designed));
+}
+
+// Widens a control whose text is wider than it, no further than right (designed places).
+void WidenToText(QWidget& control, int right) {
+    const int need = TextWidth(control);
+    QRect r = Designed(control);
+    if (need > r.width()) {
+        r.setWidth(std::min(need, right + 1 - r.x()));
+        PlaceDesigned(control, r);
+    }
+}
+
+// Two radio items side by side: the first widens into the gap, and pushes the second to the
+// right when it needs more, as far as the second's own text allows.
+void SharePair(QWidget& first, QWidget& second, int right) {
+    constexpr int Gap = 8;
+    const QRect one = Designed(first);
+    const QRect two = Designed(second);
+    const int wanted = one.x() + TextWidth(first) + Gap;
+    if (wanted > two.x()) {
+        const int x = std::clamp(wanted, two.x(), std::max(two.x(), right + 1 - TextWidth(second)));
+        PlaceDesigned(second,
+                      QRect(x, two.y(), std::max(TextWidth(second), right + 1 - x), two.height()));
+    }
+    WidenToText(first, Designed(second).x() - 4);
+    WidenToText(second, right);
 }
 
 // Tab into a group of radio buttons lands on its checked one, as arrows move the check; the
@@ -142,12 +199,23 @@ TForm4::TForm4(QWidget* parent)
     RadioButton2 = named(new QRadioButton(tr("Human"), Player2), "RadioButton2");
     RadioButton1->setChecked(true);
 
-    // Names are taken as they stand, of any length.
+    // Names are taken as they stand up to a length no one types; beyond it the field takes
+    // no more, typed or pasted, and says so with a beep.
     for (QLineEdit* e : {Edit1, Edit2}) {
-        e->setMaxLength(std::numeric_limits<int>::max());
+        e->setMaxLength(MaxNameLength);
+        connect(e, &QLineEdit::inputRejected, e, [] { QApplication::beep(); });
     }
     // The bare frame round the opponent's pair says what it holds.
     RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
+    // The pairs lie in the players' boxes, whose titles a screen reader would give them as
+    // their group; an unseen label names each item's own group.
+    for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
+        const RadioGroup* group = b->parentWidget() == Player1 ? RadioGroup3 : RadioGroup1;
+        auto* label = new QLabel(group->accessibleName(), b->parentWidget());
+        label->setObjectName(QStringLiteral("GroupLabel"));
+        label->setBuddy(b);
+        label->hide();
+    }
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     TabToChecked({RadioButton8, RadioButton9});
@@ -199,6 +267,13 @@ TForm4::TForm4(QWidget* parent)
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
 
     ApplyLayout(*this, Layout);
+    // A translation longer than its control takes the room up to the control beside it or
+    // the frame round it, and a pair of radio items shares its frame's width; the English
+    // texts fit as designed.
+    WidenToText(*Label1, Designed(*Edit1).x() - 4);
+    WidenToText(*Label2, Designed(*Edit2).x() - 4);
+    SharePair(*RadioButton8, *RadioButton9, Designed(*RadioGroup3).right() - 3);
+    SharePair(*RadioButton1, *RadioButton2, Designed(*RadioGroup1).right() - 3);
 }
 
 void TForm4::showEvent(QShowEvent* e) {
@@ -292,7 +367,7 @@ void TForm4::ApplySettings() {
         game.FirstMove = static_cast<std::uint8_t>(move);
     }
     Form1->ShowInfo();
-    game.NewGame();
+    Form1->StartNewGame();
 }
 
 } // namespace gridora

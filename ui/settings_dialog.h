@@ -15,6 +15,9 @@ class QRadioButton;
 
 namespace gridora {
 
+/// The most characters (UTF-16 code units) a name field takes.
+inline constexpr int MaxNameLength = 1000;
+
 /// A captioned frame of radio items, one of which is selected.
 class RadioGroup : public QGroupBox {
   public:

@@ -6,7 +6,7 @@
     <message>
         <source>noughts and crosses</source>
         <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
-        <translation>Drei gewinnt</translation>
+        <translation>Tic-Tac-Toe</translation>
     </message>
 </context>
 <context>
@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>Hilfe ist nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verweis: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -86,7 +90,7 @@
     <name>TForm1</name>
     <message>
         <source>Information</source>
-        <translation>Spielstand</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Crosses:</source>
@@ -174,6 +178,38 @@
         <source>Row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Zeile %1, Spalte %2 ist besetzt.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Sie sind nicht am Zug.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Gewinnreihe: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Kreuz, Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Kreis, Zeile %1, Spalte %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -201,6 +237,11 @@
         <source>Email:</source>
         <translation>Mail:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Das Gridora-Team</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -225,7 +266,7 @@
     </message>
     <message>
         <source>Figures</source>
-        <translation>Figuren</translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Crosses</source>

@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>La ayuda no está disponible</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Enlace: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -174,6 +178,38 @@
         <source>Row %1, column %2</source>
         <translation>Fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Fila %1, columna %2 está ocupada.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>No es su turno.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Línea ganadora: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Cruz, fila %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Círculo, fila %1, columna %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -201,6 +237,11 @@
         <source>Email:</source>
         <translation>Email:</translation>
     </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>El equipo de Gridora</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -221,7 +262,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Alias:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Figures</source>

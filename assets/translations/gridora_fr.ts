@@ -24,7 +24,7 @@
     <message>
         <source>%1 has won!</source>
         <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
-        <translation>%1 a gagné&#xa0;!</translation>
+        <translation>%1 a gagné&#x202f;!</translation>
     </message>
     <message>
         <source>Easiest</source>
@@ -60,19 +60,23 @@
     </message>
     <message>
         <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
-        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas pu être lu : %2.</translation>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
-        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est trop volumineux : un fichier d’aide fait au plus %2 Kio.</translation>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est trop volumineux&#xa0;: un fichier d’aide fait au plus %2&#xa0;Kio.</translation>
     </message>
     <message>
         <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
-        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est trop complexe pour être affiché : son balisage est trop imbriqué ou trop lourd à mettre en page d’un coup.</translation>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; est trop complexe pour être affiché&#xa0;: son balisage est trop imbriqué ou trop lourd à mettre en page d’un coup.</translation>
     </message>
     <message>
         <source>Help is not available</source>
         <translation>L’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien : %1</translation>
     </message>
 </context>
 <context>
@@ -140,7 +144,7 @@
     </message>
     <message>
         <source>H&amp;ome page</source>
-        <translation>Page d&apos;&amp;accueil</translation>
+        <translation>Page d’&amp;accueil</translation>
     </message>
     <message>
         <source>D&amp;eveloper&apos;s site</source>
@@ -174,16 +178,48 @@
         <source>Row %1, column %2</source>
         <translation>Ligne %1, colonne %2</translation>
     </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Ligne %1, colonne %2 est déjà prise.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Ce n’est pas votre tour.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Ligne gagnante : %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Croix, ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Rond, ligne %1, colonne %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Gridora</translation>
     </message>
     <message>
         <source>About &quot;Gridora&quot;</source>
-        <translation>Informations sur «&#xa0;Gridora&#xa0;»</translation>
+        <translation>Informations sur Gridora</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -191,7 +227,7 @@
     </message>
     <message>
         <source>© 2026 Gridora team</source>
-        <translation>© 2026 l&apos;équipe Gridora</translation>
+        <translation>© 2026 l’équipe Gridora</translation>
     </message>
     <message>
         <source>Programming and idea:</source>
@@ -200,6 +236,11 @@
     <message>
         <source>Email:</source>
         <translation>Mél.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>L’équipe Gridora</translation>
     </message>
 </context>
 <context>
@@ -242,7 +283,7 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
-        <translation>Machine</translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Human</source>
@@ -278,7 +319,7 @@
     </message>
     <message>
         <source>Draw!</source>
-        <translation>Match nul&#xa0;!</translation>
+        <translation>Match nul&#x202f;!</translation>
     </message>
 </context>
 </TS>

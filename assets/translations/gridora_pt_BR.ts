@@ -74,6 +74,10 @@
         <source>Help is not available</source>
         <translation>A ajuda não está disponível</translation>
     </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -90,11 +94,11 @@
     </message>
     <message>
         <source>Crosses:</source>
-        <translation>Cruzes:</translation>
+        <translation>Xis:</translation>
     </message>
     <message>
         <source>Zeroes:</source>
-        <translation>Círculos:</translation>
+        <translation>Bolinha:</translation>
     </message>
     <message>
         <source>Move for:</source>
@@ -152,19 +156,19 @@
     </message>
     <message>
         <source>cross</source>
-        <translation>cruz</translation>
+        <translation>xis</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation>círculo</translation>
+        <translation>bolinha</translation>
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>cruz, na linha vencedora</translation>
+        <translation>xis, na linha vencedora</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>círculo, na linha vencedora</translation>
+        <translation>bolinha, na linha vencedora</translation>
     </message>
     <message>
         <source>empty</source>
@@ -173,6 +177,38 @@
     <message>
         <source>Row %1, column %2</source>
         <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>A partida terminou.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Linha %1, coluna %2 está ocupada.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Não é a sua vez.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Linha vencedora: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nova partida.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Cruz, linha %1, coluna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Círculo, linha %1, coluna %2.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +236,11 @@
     <message>
         <source>Email:</source>
         <translation>Email:</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Equipe Gridora</translation>
     </message>
 </context>
 <context>
@@ -229,11 +270,11 @@
     </message>
     <message>
         <source>Crosses</source>
-        <translation>Cruzes</translation>
+        <translation>Xis</translation>
     </message>
     <message>
         <source>Zeroes</source>
-        <translation>Círculos</translation>
+        <translation>Bolinha</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -242,7 +283,7 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
-        <translation>Máquina</translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>Human</source>

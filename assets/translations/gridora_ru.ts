@@ -28,15 +28,15 @@
     </message>
     <message>
         <source>Easiest</source>
-        <translation>Простой</translation>
+        <translation>Легкий</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Обычный</translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Strongest</source>
-        <translation>Сильный</translation>
+        <translation>Сложный</translation>
     </message>
     <message>
         <source>Player2</source>
@@ -73,6 +73,10 @@
     <message>
         <source>Help is not available</source>
         <translation>Справка недоступна</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Ссылка: %1</translation>
     </message>
 </context>
 <context>
@@ -174,6 +178,38 @@
         <source>Row %1, column %2</source>
         <translation>Ряд %1, столбец %2</translation>
     </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Ряд %1, столбец %2 занят.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Сейчас не ваш ход.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Выигрышная линия: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Крестик, ряд %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Нолик, ряд %1, столбец %2.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -200,6 +236,11 @@
     <message>
         <source>Email:</source>
         <translation>Email:</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Команда Gridora</translation>
     </message>
 </context>
 <context>
@@ -229,11 +270,11 @@
     </message>
     <message>
         <source>Crosses</source>
-        <translation>Крестик</translation>
+        <translation>Крестики</translation>
     </message>
     <message>
         <source>Zeroes</source>
-        <translation>Нолик</translation>
+        <translation>Нолики</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -242,11 +283,11 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
-        <translation>Машина</translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation>Друг</translation>
+        <translation>Человек</translation>
     </message>
     <message>
         <source>Level</source>

@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>noughts and crosses</source>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
+        <translation>إكس أو</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Player1</source>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
+        <translation>لاعب1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
+        <translation>حاسوب</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
+        <translation>فاز %1!</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>سهل</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>صعب</translation>
+    </message>
+    <message>
+        <source>Player2</source>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
+        <translation>لاعب2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>تعذّر العثور على ملف التعليمات &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>ملف التعليمات &lt;b&gt;%1&lt;/b&gt; ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>تعذّرت قراءة ملف التعليمات &lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>ملف التعليمات &lt;b&gt;%1&lt;/b&gt; كبير جدًا: لا يتجاوز ملف التعليمات %2 كيلوبايت.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>ملف التعليمات &lt;b&gt;%1&lt;/b&gt; معقّد جدًا لعرضه: ترميزه متداخل بعمق زائد أو يحوي أكثر مما يمكن تنسيقه دفعة واحدة.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>التعليمات غير متاحة</translation>
+    </message>
+    <message>
+        <source>Gridora Help</source>
+        <translation>تعليمات Gridora</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>cross</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>X، في خط الفوز</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>O، في خط الفوز</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Crosses:</source>
+        <translation>‏X:</translation>
+    </message>
+    <message>
+        <source>Zeroes:</source>
+        <translation>‏O:</translation>
+    </message>
+    <message>
+        <source>Move for:</source>
+        <extracomment>Whose turn it is</extracomment>
+        <translation>الدور:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>المستوى:</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>الصف %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>تعليما&amp;ت</translation>
+    </message>
+    <message>
+        <source>N&amp;ew game</source>
+        <translation>لعبة جديد&amp;ة</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إغلا&amp;ق</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;ابدأ</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;إعدادات</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>تعليما&amp;ت</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>المحتويا&amp;ت</translation>
+    </message>
+    <message>
+        <source>H&amp;ome page</source>
+        <translation>&amp;الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>D&amp;eveloper&apos;s site</source>
+        <translation>موقع المطوِّ&amp;ر</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>حو&amp;ل</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>حول «Gridora»</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Gridora team</source>
+        <translation>© 2026 فريق Gridora</translation>
+    </message>
+    <message>
+        <source>Programming and idea:</source>
+        <translation>البرمجة والفكرة:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>البريد:</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>فريق Gridora</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>اللاعب 1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>الاسم:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Crosses</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zeroes</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>اللاعب 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>opponent</comment>
+        <translation>حاسوب</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>إنسان</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>الخصم</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>المستوى</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>Who moves first</extracomment>
+        <translation>البداية</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>تعليما&amp;ت</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>تعادل!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>noughts and crosses</source>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
+        <translation>三目並べ</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Player1</source>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
+        <translation>1P</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
+        <translation>%1の勝ち！</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>Player2</source>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
+        <translation>2P</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>ヘルプファイル &lt;b&gt;%1&lt;/b&gt; が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>ヘルプファイル &lt;b&gt;%1&lt;/b&gt; は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>ヘルプファイル &lt;b&gt;%1&lt;/b&gt; を読み込めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>ヘルプファイル &lt;b&gt;%1&lt;/b&gt; が大きすぎます。ヘルプファイルは最大 %2 KiB までです。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>ヘルプファイル &lt;b&gt;%1&lt;/b&gt; は複雑すぎて表示できません。マークアップの入れ子が深すぎるか、一度にレイアウトするには内容が多すぎます。</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>ヘルプを利用できません</translation>
+    </message>
+    <message>
+        <source>Gridora Help</source>
+        <translation>Gridora ヘルプ</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>cross</source>
+        <translation>バツ</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>マル</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>バツ、勝ちの列</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>マル、勝ちの列</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Crosses:</source>
+        <translation>バツ:</translation>
+    </message>
+    <message>
+        <source>Zeroes:</source>
+        <translation>マル:</translation>
+    </message>
+    <message>
+        <source>Move for:</source>
+        <extracomment>Whose turn it is</extracomment>
+        <translation>手番:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>%1行%2列</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>N&amp;ew game</source>
+        <translation>新規ゲーム(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <source>H&amp;ome page</source>
+        <translation>ホームページ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>D&amp;eveloper&apos;s site</source>
+        <translation>開発者のサイト(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>「Gridora」について</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Gridora team</source>
+        <translation>© 2026 Gridora チーム</translation>
+    </message>
+    <message>
+        <source>Programming and idea:</source>
+        <translation>プログラムとアイデア:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Gridora チーム</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>1P</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Crosses</source>
+        <translation>バツ</translation>
+    </message>
+    <message>
+        <source>Zeroes</source>
+        <translation>マル</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>opponent</comment>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>人間</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>対戦相手</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>Who moves first</extracomment>
+        <translation>先手</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>引き分け！</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,332 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>noughts and crosses</source>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
+        <translation>хрестики-нулики</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Player1</source>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
+        <translatorcomment>&quot;Гравець1&quot; is wider than the Move group item (48 px, room for 47)</translatorcomment>
+        <translation>Грав.1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
+        <translatorcomment>The same word as the Settings item, where &quot;Комп’ютер&quot; does not fit (55 px, room for 47)</translatorcomment>
+        <translation>Бот</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
+        <translation>%1 перемагає!</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>Легкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Середній</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>Важкий</translation>
+    </message>
+    <message>
+        <source>Player2</source>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
+        <translatorcomment>&quot;Гравець2&quot; is wider than the Move group item (48 px, room for 47)</translatorcomment>
+        <translation>Грав.2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>Не вдалося знайти файл довідки &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>Файл довідки &lt;b&gt;%1&lt;/b&gt; не є звичайним файлом.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>Не вдалося прочитати файл довідки &lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>Файл довідки &lt;b&gt;%1&lt;/b&gt; завеликий: файл довідки може мати щонайбільше %2&#xa0;КіБ.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>Файл довідки &lt;b&gt;%1&lt;/b&gt; надто складний для показу: його розмітка має забагато рівнів вкладеності або містить забагато, щоб скомпонувати все одразу.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>Довідка недоступна</translation>
+    </message>
+    <message>
+        <source>Gridora Help</source>
+        <translation>Довідка Gridora</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>cross</source>
+        <translation>хрестик</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>нулик</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>хрестик, у виграшній лінії</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>нулик, у виграшній лінії</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожня</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Crosses:</source>
+        <translation>Хрестик:</translation>
+    </message>
+    <message>
+        <source>Zeroes:</source>
+        <translation>Нулик:</translation>
+    </message>
+    <message>
+        <source>Move for:</source>
+        <extracomment>Whose turn it is</extracomment>
+        <translation>Хід:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Рівень:</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>N&amp;ew game</source>
+        <translation>Нова &amp;гра</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Нова</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>Н&amp;алаштування</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Зміст</translation>
+    </message>
+    <message>
+        <source>H&amp;ome page</source>
+        <translation>&amp;Домашня сторінка</translation>
+    </message>
+    <message>
+        <source>D&amp;eveloper&apos;s site</source>
+        <translation>Сайт &amp;розробника</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>Про програму Gridora</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Gridora team</source>
+        <translation>© 2026 команда Gridora</translation>
+    </message>
+    <message>
+        <source>Programming and idea:</source>
+        <translation>Програмування та ідея:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translatorcomment>&quot;Пошта:&quot; is wider than the label (49 px, room for 41)</translatorcomment>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Команда Gridora</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Гравець 1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Ім’я:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Знак</translation>
+    </message>
+    <message>
+        <source>Crosses</source>
+        <translatorcomment>Singular as in the panel: &quot;Хрестики&quot; is wider than the item (48 px, room for 47)</translatorcomment>
+        <translation>Хрестик</translation>
+    </message>
+    <message>
+        <source>Zeroes</source>
+        <translation>Нулик</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Гравець 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>opponent</comment>
+        <translatorcomment>&quot;Комп’ютер&quot; is wider than the item (55 px, room for 47)</translatorcomment>
+        <translation>Бот</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translatorcomment>&quot;Людина&quot; is wider than the item (40 px, room for 39)</translatorcomment>
+        <translation>Особа</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Суперник</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>Who moves first</extracomment>
+        <translation>Починає</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>Нічия!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,325 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>BannerStrip</name>
+    <message>
+        <source>noughts and crosses</source>
+        <extracomment>The banner&apos;s slogan: the game&apos;s common name</extracomment>
+        <translation>井字棋</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>Player1</source>
+        <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
+        <translation>玩家1</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
+        <translation>%1获胜！</translation>
+    </message>
+    <message>
+        <source>Easiest</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Strongest</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Player2</source>
+        <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
+        <translation>玩家2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be found.</source>
+        <translation>找不到帮助文件 &lt;b&gt;%1&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is not a regular file.</source>
+        <translation>帮助文件 &lt;b&gt;%1&lt;/b&gt; 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be read: %2.</source>
+        <translation>无法读取帮助文件 &lt;b&gt;%1&lt;/b&gt;：%2。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too large: a help file holds at most %2 KiB.</source>
+        <translation>帮助文件 &lt;b&gt;%1&lt;/b&gt; 太大：帮助文件最多 %2 KiB。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; is too complex to show: its markup is nested too deeply or holds too much to lay out at once.</source>
+        <translation>帮助文件 &lt;b&gt;%1&lt;/b&gt; 过于复杂，无法显示：其标记嵌套过深，或内容过多，无法一次排版。</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>帮助不可用</translation>
+    </message>
+    <message>
+        <source>Gridora Help</source>
+        <translation>Gridora 帮助</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>cross</source>
+        <translation>叉</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>圈</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>叉，在获胜连线上</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>圈，在获胜连线上</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Crosses:</source>
+        <translation>叉方：</translation>
+    </message>
+    <message>
+        <source>Zeroes:</source>
+        <translation>圈方：</translation>
+    </message>
+    <message>
+        <source>Move for:</source>
+        <extracomment>Whose turn it is</extracomment>
+        <translation>轮到：</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>难度：</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>N&amp;ew game</source>
+        <translation>新游戏(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新局(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>menu</comment>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>H&amp;ome page</source>
+        <translation>主页(&amp;O)</translation>
+    </message>
+    <message>
+        <source>D&amp;eveloper&apos;s site</source>
+        <translation>开发者网站(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>About &quot;Gridora&quot;</source>
+        <translation>关于“Gridora”</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Gridora team</source>
+        <translation>© 2026 Gridora 团队</translation>
+    </message>
+    <message>
+        <source>Programming and idea:</source>
+        <translation>编程与创意：</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>邮箱：</translation>
+    </message>
+    <message>
+        <source>The Gridora team</source>
+        <extracomment>The author line under &quot;Programming and idea:&quot;, when no other author is built in</extracomment>
+        <translation>Gridora 团队</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>玩家 1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>棋子</translation>
+    </message>
+    <message>
+        <source>Crosses</source>
+        <translation>叉</translation>
+    </message>
+    <message>
+        <source>Zeroes</source>
+        <translation>圈</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>玩家 2</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <comment>opponent</comment>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>对手</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>Who moves first</extracomment>
+        <translation>先手</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Draw!</source>
+        <translation>平局！</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,69 @@
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QWidget>
+
+namespace gridora {
+
+namespace {
+// A notification is read out when it comes into view: Orca says "notification" and its name,
+// and keeps it in its history. Changing a name or a description of the focused control is
+// not read on this desktop, and a change elsewhere is not read at all.
+class Notifier : public QWidget {
+  public:
+    explicit Notifier(QWidget* parent) : QWidget(parent) {
+        setObjectName("Notifier");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0); // nothing to draw, nothing to cover
+        parent->installEventFilter(this);
+    }
+    QString text;
+
+  protected:
+    // Shown again with its window, it would be read again: it goes out with the window.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == parentWidget() && e->type() == QEvent::Hide) {
+            hide();
+        }
+        return QWidget::eventFilter(watched, e);
+    }
+};
+
+class NotifierAccessible : public QAccessibleWidget {
+  public:
+    explicit NotifierAccessible(Notifier* notifier)
+        : QAccessibleWidget(notifier, QAccessible::Notification), notifier_(notifier) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? notifier_->text : QString();
+    }
+
+  private:
+    Notifier* notifier_;
+};
+
+QAccessibleInterface* NotifierFactory(const QString&, QObject* object) {
+    auto* notifier = dynamic_cast<Notifier*>(object);
+    return notifier != nullptr ? new NotifierAccessible(notifier) : nullptr;
+}
+} // namespace
+
+void Announce(QWidget& window, const QString& text) {
+    if (!QAccessible::isActive() || text.isEmpty()) {
+        return;
+    }
+    auto* notifier = dynamic_cast<Notifier*>(
+        window.findChild<QWidget*>(QStringLiteral("Notifier"), Qt::FindDirectChildrenOnly));
+    if (notifier == nullptr) {
+        static const bool factoryInstalled = (QAccessible::installFactory(&NotifierFactory), true);
+        (void)factoryInstalled;
+        notifier = new Notifier(&window);
+    }
+    notifier->hide();
+    notifier->text = text;
+    notifier->show();
+}
+
+} // namespace gridora

@@ -1,0 +1,24 @@
+// Where the help window opens: beside the main window, inside the screen's available area.
+#pragma once
+
+#include <QRect>
+
+namespace gridora {
+
+/// The side of the main window the help window takes when both have room.
+enum class HelpSide { Right, Left };
+
+/// Gap between the main window and the help window beside it.
+inline constexpr int HelpGap = 24;
+/// The narrowest the help window gets to stand beside the main window rather than over it.
+inline constexpr int HelpMinWidth = 320;
+
+/// The help window's frame for a frame of the given size: beside mainFrame (on the preferred
+/// side, else on the other, HelpGap away, level with its top) where available has room, or
+/// narrowed to the room on one side when that leaves it HelpMinWidth; else as close to the
+/// preferred side as available allows, over the main window. Never outside available: a
+/// frame larger than it shrinks to it.
+QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QRect& available,
+                      HelpSide preferred = HelpSide::Right);
+
+} // namespace gridora

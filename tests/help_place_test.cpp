@@ -1,0 +1,120 @@
+// Where the help window opens: inside the available area of the main window's screen, beside
+// the main window where there is room. The table covers the rule; the rest opens the real
+// viewer on the screen the test runs on (ctest runs it on several screen sizes).
+#include "gui_support.h"
+#include "help_place.h"
+
+#include <QScreen>
+
+namespace gridora::test {
+
+class HelpPlaceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void placeRule_data() {
+        QTest::addColumn<QRect>("mainFrame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("preferred");
+        QTest::addColumn<QRect>("want");
+        const QRect designed(143, 141, 487, 212);
+        const QSize size(460, 520);
+        const auto right = int(HelpSide::Right);
+        const auto left = int(HelpSide::Left);
+        QTest::newRow("large screen: beside on the right")
+            << designed << size << QRect(0, 0, 2560, 1400) << right << QRect(654, 141, 460, 520);
+        QTest::newRow("1024 x 768: beside, narrowed to the room")
+            << designed << size << QRect(0, 0, 1024, 768) << right << QRect(654, 141, 370, 520);
+        QTest::newRow("narrow room on the right, full room on the left: on the left")
+            << QRect(600, 141, 487, 212) << size << QRect(0, 0, 1400, 1024) << right
+            << QRect(116, 141, 460, 520);
+        QTest::newRow("800 x 600: no room beside, over the main window, moved up too")
+            << designed << size << QRect(0, 0, 800, 600) << right << QRect(340, 80, 460, 520);
+        QTest::newRow("screen smaller than the window: shrunk to it")
+            << designed << size << QRect(0, 0, 400, 300) << right << QRect(0, 0, 400, 300);
+        QTest::newRow("no room on the right: on the left")
+            << QRect(700, 141, 487, 212) << size << QRect(0, 0, 1280, 1024) << right
+            << QRect(216, 141, 460, 520);
+        QTest::newRow("left preferred and room there")
+            << QRect(700, 141, 487, 212) << size << QRect(0, 0, 1920, 1080) << left
+            << QRect(216, 141, 460, 520);
+        QTest::newRow("left preferred, room only on the right")
+            << designed << size << QRect(0, 0, 1920, 1080) << left << QRect(654, 141, 460, 520);
+        QTest::newRow("a panel along the top")
+            << QRect(143, 0, 487, 212) << size << QRect(0, 32, 1920, 1048) << right
+            << QRect(654, 32, 460, 520);
+        QTest::newRow("a panel along the left, main window at the screen's left edge")
+            << QRect(0, 141, 487, 212) << size << QRect(48, 0, 976, 768) << left
+            << QRect(511, 141, 460, 520);
+        QTest::newRow("second screen to the right")
+            << QRect(2000, 100, 487, 212) << size << QRect(1920, 0, 1280, 1024) << right
+            << QRect(2511, 100, 460, 520);
+        QTest::newRow("main window partly off the screen")
+            << QRect(-300, -50, 487, 212) << size << QRect(0, 0, 1024, 768) << right
+            << QRect(211, 0, 460, 520);
+        QTest::newRow("a window narrower than the least width beside")
+            << designed << QSize(300, 520) << QRect(0, 0, 1024, 768) << right
+            << QRect(654, 141, 300, 520);
+    }
+    void placeRule() {
+        QFETCH(QRect, mainFrame);
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(int, preferred);
+        QFETCH(QRect, want);
+        const QRect got = HelpWindowPlace(mainFrame, size, available, HelpSide(preferred));
+        QCOMPARE(got, want);
+        QVERIFY(available.contains(got));
+    }
+
+    // The real viewer, from the main window's Help button and from the Settings dialog's.
+    void opensOnTheScreen_data() {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("main window") << false;
+        QTest::newRow("Settings dialog") << true;
+    }
+    void opensOnTheScreen() {
+        QFETCH(bool, fromSettings);
+        Windows windows;
+        HelpViewer& viewer = HelpViewer::Instance();
+        viewer.hide();
+        if (fromSettings) {
+            auto settings = AnswerNextModal([](QDialog* d) {
+                QTest::mouseClick(Form4->BitBtn3, Qt::LeftButton);
+                d->reject();
+            });
+            Form1->Settings2->trigger();
+            QVERIFY(*settings == Form4);
+        } else {
+            QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QRect available = Form1->screen()->availableGeometry();
+        const QRect main = Form1->frameGeometry();
+        const QRect help = viewer.frameGeometry();
+        const QString where = QStringLiteral("help at %1,%2 %3x%4 on a screen of %5x%6")
+                                  .arg(help.x())
+                                  .arg(help.y())
+                                  .arg(help.width())
+                                  .arg(help.height())
+                                  .arg(available.width())
+                                  .arg(available.height());
+        QVERIFY2(available.contains(help), qPrintable(where));
+        QCOMPARE(viewer.height(), 520);
+        const int room = available.right() + 1 - (main.right() + 1 + HelpGap);
+        if (room >= HelpMinWidth) {
+            QCOMPARE(help.topLeft(), QPoint(main.right() + 1 + HelpGap, main.top()));
+            QCOMPARE(help.width(), std::min(room, 460 + help.width() - viewer.width()));
+        } else {
+            QVERIFY2(available.width() < 1000, qPrintable(where));
+            QVERIFY(!help.intersects(main) || help.right() == available.right());
+        }
+        viewer.hide();
+    }
+};
+
+} // namespace gridora::test
+
+QTEST_MAIN(gridora::test::HelpPlaceTest)
+#include "help_place_test.moc"

@@ -1,0 +1,265 @@
+"""What a blind player hears: run by orca_test.sh, with Orca already started. Starts the game,
+presses real X keys through xdotool and waits for Orca to say the expected words, read from
+the "SPEECH OUTPUT" lines of Orca's debug log. Every check waits for speech, never for time.
+  usage: orca_check.py GRIDORA LANGUAGE WORK ORCA-PID"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+exe, language, work, orca_pid = sys.argv[1:5]
+log_path = os.path.join(work, "orca.log")
+
+# The game's own words in each language checked; Orca's words come in Orca's language.
+WORDS = {
+    "en": {
+        "locale": "C.UTF-8", "alt": r"^left alt",
+        "ready": r"^Screen reader on",
+        "mark": r"{figure}, row {row}, column {column}\.",
+        "cross": "Cross", "zero": "Zero",
+        "turn": r"Move for: {name}\.",
+        "player1": "Player1", "player2": "Player2", "computer": "Computer", "normal": "Normal",
+        "taken": r"Row {row}, column {column} is taken\.",
+        "over": r"The game is over\.",
+        "new": r"New game\.",
+        "status": r"Crosses: Player1\. Zeroes: Computer\. Move for: Player1\. Level: Normal\.",
+        "line": r"Winning line: row 1, column 1; row 1, column 2; row 1, column 3\.",
+        "settings": r"^Settings", "figures": r"^Figures", "crosses": r"^Crosses",
+        "opponent": r"^Opponent", "human": r"^Human", "move_group": r"^Move",
+        "title": r"Information", "won": r"^Player1 has won!", "draw": r"^Draw!",
+        "about": r'About "Gridora"', "about_key": "a",
+        "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programming and idea: .+\. Email: \S+@",
+        "contents": r"Contents",
+        "topic": r"^Playing Gridora", "next_line": r"^The board",
+        "help": r"Gridora Help", "link": r"Link: .+",
+        "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
+        "setting_cell": r"^Setting", "player1_cell": r"^Player 1",
+    },
+    "de": {
+        "locale": "de_DE.UTF-8", "alt": r"^Alt",
+        "ready": r"^Bildschirmleser an",
+        "mark": r"{figure}, Zeile {row}, Spalte {column}\.",
+        "cross": "Kreuz", "zero": "Kreis",
+        "turn": r"Am Zug: {name}\.",
+        "player1": "Spieler1", "player2": "Spieler2", "computer": "Computer", "normal": "Normal",
+        "taken": r"Zeile {row}, Spalte {column} ist besetzt\.",
+        "over": r"Das Spiel ist vorbei\.",
+        "new": r"Neues Spiel\.",
+        "status": r"Kreuze: Spieler1\. Kreise: Computer\. Am Zug: Spieler1\. Stufe: Normal\.",
+        "line": r"Gewinnreihe: Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3\.",
+        "settings": r"^Einstellungen", "figures": r"^Figuren", "crosses": r"^Kreuze",
+        "opponent": r"^Gegner", "human": r"^Mensch", "move_group": r"^Beginnt",
+        "title": r"Information", "won": r"^Spieler1 hat gewonnen!", "draw": r"^Unentschieden!",
+        "about": r"Info zu „Gridora“", "about_key": "b",
+        "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programmierung und Idee: .+\. \S+: \S+@",
+        "contents": r"Inhalt",
+        "topic": r"^Gridora spielen", "next_line": r"^Das Spielfeld",
+        "help": r"Gridora-Hilfe", "link": r"Verweis: .+",
+        "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
+        "setting_cell": r"^Einstellung", "player1_cell": r"^Spieler 1",
+    },
+}[language]
+
+spoken = []  # every utterance so far
+seen = 0  # how many of them the checks have used up
+offset = 0
+game = None
+line_pattern = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\})?\s*$")
+
+
+def read_speech():
+    global offset
+    try:
+        with open(log_path, "rb") as f:
+            f.seek(offset)
+            chunk = f.read()
+    except FileNotFoundError:
+        return
+    end = chunk.rfind(b"\n")
+    if end < 0:
+        return
+    offset += end + 1
+    for line in chunk[: end + 1].decode("utf-8", "replace").splitlines():
+        m = line_pattern.search(line)
+        if m:
+            spoken.append(m.group(1))
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    print("Orca said lately:\n  " + "\n  ".join(spoken[-25:]), file=sys.stderr)
+    sys.exit(1)
+
+
+def hear(what, *patterns, seconds=30):
+    """Waits until Orca has said each pattern, in this order, since the last check."""
+    global seen
+    end = time.monotonic() + seconds
+    want = [re.compile(p) for p in patterns]
+    while True:
+        read_speech()
+        i, k = seen, 0
+        while i < len(spoken) and k < len(want):
+            if want[k].search(spoken[i]):
+                k += 1
+            i += 1
+        if k == len(want):
+            print(f"ok: {what}: " + " | ".join(spoken[seen:i]), flush=True)
+            seen = i
+            return
+        if game is not None and game.poll() is not None:
+            fail(f"the game exited (code {game.returncode}) while waiting for {what}")
+        if not os.path.exists(f"/proc/{orca_pid}"):
+            fail(f"Orca exited while waiting for {what}")
+        if time.monotonic() > end:
+            fail(f"{what}: Orca did not say {patterns[k]!r}")
+        time.sleep(0.05)
+
+
+def settle():
+    """Returns once the game has handled what reached it before: two calls into it over the
+    accessibility bus, behind the replies that hand it its keys back."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Gridora":
+            for _ in range(2):
+                app[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return
+    fail("the game is not on the accessibility bus")
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def notification(*parts):
+    """One notification holding the parts in order."""
+    return r"^\S+ " + r" ".join(parts) + "$"
+
+
+def mark(figure, cell=None):
+    row, column = ((cell - 1) // 3 + 1, (cell - 1) % 3 + 1) if cell else (r"\d", r"\d")
+    return WORDS["mark"].format(figure=WORDS[figure], row=row, column=column)
+
+
+def turn(who):
+    return WORDS["turn"].format(name=WORDS[who])
+
+
+hear("Orca start", WORDS["ready"], seconds=60)
+env = dict(os.environ, LANG=WORDS["locale"], QT_MESSAGE_PATTERN="%{time h:mm:ss.zzz} %{message}")
+if language != "en":
+    env["LANGUAGE"] = language
+game = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL,
+                        stdout=open(os.path.join(work, "app.log"), "w"), stderr=subprocess.STDOUT)
+try:
+    hear("the game window", r"^Gridora")
+
+    # A move against the computer: the mark, the reply and whose turn, in one notification.
+    key("5")
+    hear("own mark, reply, turn", notification(mark("cross", 5), mark("zero"), turn("player1")))
+    key("5")
+    hear("a taken square", notification(WORDS["taken"].format(row=2, column=2)))
+    key("i")
+    hear("the status key", notification(WORDS["status"]))
+    key("ctrl+n")
+    hear("New game", notification(WORDS["new"], turn("player1")))
+
+    # Settings: the groups are named as Tab goes through them; player 2 becomes a person.
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"])
+    key("Tab")
+    hear("Figures group", WORDS["figures"], WORDS["crosses"])
+    key("Tab")
+    hear("Opponent group", WORDS["opponent"], "^" + WORDS["computer"])
+    key("Right")  # the pair lies side by side
+    hear("Human", WORDS["human"])
+    key("Return")
+    # Two persons: a win on the top row, the message, the line after OK; then a refused key.
+    hear("the two persons' game", notification(WORDS["new"], turn("player1")))
+    for cell, figure, after in ((1, "cross", "computer"), (4, "zero", "player1"),
+                                (2, "cross", "computer"), (5, "zero", "player1")):
+        key(str(cell))
+        hear(f"mark on {cell}", notification(mark(figure, cell), turn(after)))
+    key("3")
+    hear("the winner message", WORDS["title"], WORDS["won"], r"^OK")
+    key("Return")
+    hear("the winning line", notification(mark("cross", 3), WORDS["line"]))
+    key("9")
+    hear("a key after the end", notification(WORDS["over"]))
+
+    # A draw.
+    key("ctrl+n")
+    hear("New game", notification(WORDS["new"], turn("player1")))
+    for cell in "12354687":
+        key(cell)
+        hear(f"mark on {cell}", mark("cross" if "12354687".index(cell) % 2 == 0 else "zero",
+                                      int(cell)))
+    key("9")
+    hear("the draw message", WORDS["title"], WORDS["draw"], r"^OK")
+    key("Return")
+    hear("the last mark", notification(mark("cross", 9)))
+
+    # The computer again, moving first: Settings opens where it was left, on Human.
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"], WORDS["human"])
+    key("Left")
+    hear("Computer", "^" + WORDS["computer"])
+    key("Tab")
+    hear("Level group", "^" + WORDS["normal"])
+    key("Tab")
+    hear("Move group", WORDS["move_group"], "^" + WORDS["player1"])
+    key("Down")
+    hear("player 2 first", "^" + WORDS["player2"])
+    key("Return")
+    hear("the computer's opening move", notification(WORDS["new"], mark("zero"), turn("player1")))
+
+    # The About box is read as it opens. Alt is held until the menu is open, as a hand does.
+    # The toolkit hands each key to the screen reader and takes it back once answered; a menu
+    # that opens before the Alt press is back closes on it.
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    hear("Alt held", WORDS["alt"])
+    settle()
+    subprocess.run(["xdotool", "key", "h"], check=True)
+    hear("the Help menu", WORDS["contents"])
+    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    key(WORDS["about_key"])
+    hear("the About box", WORDS["about"], WORDS["about_text"], r"^OK")
+    key("Return")
+    hear("back in the game", r"^Gridora")
+
+    # F1 opens the help at the game's topic, read from there, and the arrows read on.
+    key("F1")
+    hear("the help at its topic", WORDS["help"], WORDS["topic"])
+    key("Down")
+    hear("the next line", WORDS["next_line"])
+    # Tab reaches a link, Enter follows it.
+    key("Tab")
+    hear("a link", notification(WORDS["link"]))
+    key("Return")
+    hear("the linked topic", notification(r".+"))
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+    # In Settings, F1 opens the Settings topic; its table reads cell by cell.
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"])
+    key("F1")
+    hear("the Settings topic", WORDS["help"], WORDS["settings_topic"])
+    key("Down")
+    hear("the topic's first line", WORDS["settings_line"])
+    key("Down")
+    hear("a table's heading cell", WORDS["setting_cell"] + "$")
+    key("Down")
+    hear("the cell below", WORDS["player1_cell"] + "$")
+    key("Escape")
+    hear("back in Settings", WORDS["settings"])
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+    stray = [line for line in spoken if "\ufdd0" in line or "\ufdd1" in line]
+    if stray:
+        fail(f"frame marks spoken: {stray!r}")
+finally:
+    game.terminate()
+    game.wait()
+print("PASS: Orca said what the game did")

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# The game as a blind player hears it: Debian's Orca screen reader, speaking through
+# speech-dispatcher and espeak-ng into ALSA's null device, against the real program on an X
+# server with a window manager, a session bus and the accessibility bus of the test's own.
+# orca_check.py presses real X keys and reads what Orca says from its debug log.
+#   usage: orca_test.sh PATH-TO-GRIDORA LANGUAGE   (LANGUAGE: en or de)
+# Exits 77 (skipped) when a tool is missing; tools/setup.sh installs them. Everything started
+# here carries a marker in its environment, and the test fails if anything so marked outlives
+# it.
+set -euo pipefail
+
+exe=$1
+language=${2:-en}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+python=/usr/bin/python3 # Debian's: Orca and pyatspi live there
+launcher=/usr/libexec/at-spi-bus-launcher
+espeak_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
+for tool in Xvfb openbox xprop xdotool dbus-daemon dbus-send "$launcher" speech-dispatcher \
+  "$espeak_module" orca "$python"; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-orca.XXXXXX")
+marker="GRIDORA_ORCA_TEST=$$.$RANDOM"
+export "${marker?}"
+pids=()
+
+# Processes whose environment holds the marker (those the buses start included, which are
+# not our children).
+marked() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "${p#/proc/}" = $$ ] && continue
+    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -x "$marker" >/dev/null; then
+      echo "${p#/proc/}"
+    fi
+  done
+}
+stop_all() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+  done
+  for p in "${pids[@]}"; do
+    wait "$p" 2>/dev/null || true
+  done
+  pids=()
+  for _ in $(seq 100); do
+    [ -z "$(marked)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+cleanup() {
+  stop_all || true
+  local left
+  left=$(marked)
+  [ -n "$left" ] && kill -9 $left 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  # Orca's and speech-dispatcher's own logs run to megabytes; the game's and the servers'
+  # messages are the telling ones.
+  for log in "$work"/{xvfb,dbus,openbox,launcher,speechd-out,orca-out,app}.log; do
+    [ -s "$log" ] || continue
+    echo "--- $(basename "$log") (last 30 lines)" >&2
+    tail -n 30 "$log" >&2
+  done
+  exit 1
+}
+wait_for() { # wait_for WHAT COMMAND...: about 30 seconds
+  local what=$1
+  shift
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+nonempty() { [ -s "$1" ]; }
+
+# A home of its own: Orca's and speech-dispatcher's settings, sockets and caches stay here,
+# and no speech-dispatcher of the user's is met or left behind.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset PYTHONPATH PYTHONHOME PYTHONSTARTUP VIRTUAL_ENV SPEECHD_ADDRESS XDG_SESSION_TYPE \
+  WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+case "$language" in
+en) export LANG=C.UTF-8 LC_ALL=C.UTF-8 && unset LANGUAGE ;;
+*) export LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=$language ;;
+esac
+
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+  2>"$work/xvfb.log" </dev/null &
+pids+=($!)
+wait_for "the X server" nonempty "$work/display"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+unset XAUTHORITY
+
+# A session bus of our own: never the user's, never one autolaunched behind our back.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
+pids+=($!)
+wait_for "the session bus" nonempty "$work/bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS
+
+# Without a window manager no window is ever activated, and Orca follows the active window.
+openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "the window manager" wm_running
+
+"$launcher" --launch-immediately </dev/null >"$work/launcher.log" 2>&1 &
+pids+=($!)
+a11y_bus() { # asks without starting a second launcher through the bus's activation
+  dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
+}
+wait_for "the accessibility bus" a11y_bus
+
+# speech-dispatcher with espeak-ng alone, its sound into ALSA's null device.
+speechd=$work/speechd
+mkdir -p "$speechd/modules"
+cat >"$speechd/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$work"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "$language"
+CONF
+cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/" 2>/dev/null || : >"$speechd/modules/espeak-ng.conf"
+socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
+mkdir -p "$(dirname "$socket")"
+export SPEECHD_ADDRESS=unix_socket:$socket
+speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --socket-path "$socket" \
+  --pid-file "$work/speechd.pid" </dev/null >"$work/speechd-out.log" 2>&1 &
+pids+=($!)
+speechd_up() { [ -S "$socket" ]; }
+wait_for "speech-dispatcher" speechd_up
+
+# Orca writes its debug log through a buffered file; its customisations hook, run once its
+# settings are loaded, turns that file line-buffered so every spoken line is there at once.
+prefs=$XDG_DATA_HOME/orca
+cat >"$prefs/orca-customizations.py" <<'PY'
+from orca import debug
+if debug.debugFile is not None:
+    debug.debugFile.reconfigure(line_buffering=True)
+PY
+orca --user-prefs "$prefs" --debug --debug-file "$work/orca.log" </dev/null \
+  >"$work/orca-out.log" 2>&1 &
+pids+=($!)
+
+"$python" "$here/orca_check.py" "$exe" "$language" "$work" "$!" || fail "the spoken game check failed"
+
+stop_all || fail "processes left running: $(marked | tr '\n' ' ')"
+echo "PASS: nothing left running"

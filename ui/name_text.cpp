@@ -1,0 +1,51 @@
+#include "name_text.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace gridora {
+
+QString IsolatedName(const QString& name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
+NameLabel::NameLabel(const QString& name, QWidget* parent)
+    : QLabel(name, parent), drawn_(IsolatedName(name)) {
+    setTextFormat(Qt::PlainText);
+}
+
+void NameLabel::setName(const QString& name, int room) {
+    room_ = room;
+    setText(name);
+    const bool cut = QLabel::sizeHint().width() > room;
+    adjustSize();
+    drawn_ = IsolatedName(cut ? fontMetrics().elidedText(name, Qt::ElideRight, room) : name);
+    setToolTip(cut ? name : QString());
+    update();
+}
+
+QString NameLabel::drawnText() const {
+    return drawn_;
+}
+
+QSize NameLabel::sizeHint() const {
+    const QSize whole = QLabel::sizeHint();
+    return {std::min(whole.width(), room_), whole.height()};
+}
+
+// As QLabel draws plain text, but in the window's direction rather than the name's: the
+// isolate gives the name its own.
+void NameLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOption opt;
+    opt.initFrom(this);
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const int direction =
+        layoutDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    style()->drawItemText(&p, contentsRect(), int(align) | direction, opt.palette, isEnabled(),
+                          drawn_, foregroundRole());
+}
+
+} // namespace gridora

@@ -1,0 +1,35 @@
+// Names typed by the players, drawn whole in meaning: each as an isolated run, so that its own
+// writing direction never reorders the words around it, and cut with "…" where it does not fit.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace gridora {
+
+/// The name between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE: it takes the direction of
+/// its first strong letter and leaves the text around it as it is. Invisible in Latin names.
+QString IsolatedName(const QString& name);
+
+/// A label that shows a name: its text is the whole name, which a screen reader reads; it draws
+/// the name isolated and, when it is wider than its room, cut with "…" and shown whole in a
+/// tooltip.
+class NameLabel : public QLabel {
+  public:
+    NameLabel(const QString& name, QWidget* parent);
+    /// Shows name, sized to it but no wider than room pixels.
+    void setName(const QString& name, int room);
+    /// What the label draws, isolated (and elided when too wide).
+    QString drawnText() const;
+    /// The name's size, no wider than its room.
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    QString drawn_;
+    int room_ = QWIDGETSIZE_MAX;
+};
+
+} // namespace gridora
