@@ -48,7 +48,7 @@ WORDS = {
         "new": r"Neues Spiel\.",
         "status": r"Kreuze: Spieler1\. Kreise: Computer\. Am Zug: Spieler1\. Stufe: Normal\.",
         "line": r"Gewinnreihe: Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3\.",
-        "settings": r"^Einstellungen", "figures": r"^Figuren", "crosses": r"^Kreuze",
+        "settings": r"^Einstellungen", "figures": r"^Zeichen", "crosses": r"^Kreuze",
         "opponent": r"^Gegner", "human": r"^Mensch", "move_group": r"^Beginnt",
         "title": r"Information", "won": r"^Spieler1 hat gewonnen!", "draw": r"^Unentschieden!",
         "about": r"Info zu „Gridora“", "about_key": "b",
@@ -115,6 +115,23 @@ def hear(what, *patterns, seconds=30):
         if time.monotonic() > end:
             fail(f"{what}: Orca did not say {patterns[k]!r}")
         time.sleep(0.05)
+
+
+def read_down_to(what, pattern, most=8):
+    """Presses Down until Orca has said pattern: how many lines come first depends on how wide
+    the help window could open on the screen."""
+    global seen
+    want = re.compile(pattern)
+    base = seen
+    for _ in range(most):
+        key("Down")
+        hear(f"{what}, a line further", r".")
+        for i in range(base, seen):
+            if want.search(spoken[i]):
+                print(f"ok: {what}: " + " | ".join(spoken[base:i + 1]), flush=True)
+                seen = i + 1
+                return
+    fail(f"{what}: Orca did not say {pattern!r} within {most} lines")
 
 
 def settle():
@@ -248,8 +265,7 @@ try:
     hear("the Settings topic", WORDS["help"], WORDS["settings_topic"])
     key("Down")
     hear("the topic's first line", WORDS["settings_line"])
-    key("Down")
-    hear("a table's heading cell", WORDS["setting_cell"] + "$")
+    read_down_to("a table's heading cell", WORDS["setting_cell"] + "$")
     key("Down")
     hear("the cell below", WORDS["player1_cell"] + "$")
     key("Escape")

@@ -23,6 +23,18 @@ for tool in Xvfb openbox xprop xdotool dbus-daemon dbus-send "$launcher" speech-
   fi
 done
 
+# Orca will not start while another Orca of the same user runs, wherever it runs (another
+# test tree, another checkout's tests), so every run of this test takes one lock in turn.
+exec 9>"/tmp/gridora-orca-test-$(id -u).lock"
+if ! flock -w 400 9; then
+  echo "FAIL: another Orca test held the lock for 400 s" >&2
+  exit 1
+fi
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "FAIL: an Orca of this user is already running; Orca will not start a second one" >&2
+  exit 1
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-orca.XXXXXX")
 marker="GRIDORA_ORCA_TEST=$$.$RANDOM"
 export "${marker?}"

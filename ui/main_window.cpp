@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <utility>
 
@@ -249,6 +250,12 @@ void TForm1::BuildMenu() {
     connect(Homepage1, &QAction::triggered, this, &TForm1::Homepage1Click);
     connect(Developerssite1, &QAction::triggered, this, &TForm1::Developerssite1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    // I says the state of the game, as the information panel shows it. A shortcut rather than
+    // a key test, so that the I key still works while a Cyrillic, Greek, Arabic or Hebrew
+    // keyboard layout is active: the toolkit matches shortcuts against the Latin layout too.
+    auto* status = new QShortcut(QKeySequence(Qt::Key_I), this);
+    status->setAutoRepeat(false);
+    connect(status, &QShortcut::activated, this, [this] { Announce(*this, StatusText()); });
 }
 
 void TForm1::FormCreate() {
@@ -320,17 +327,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 
 // The keys 1 to 9 play their cell from anywhere in the window. A text field would take them
 // first; while a dialog is up the window gets no keys at all.
-// I says the state of the game, as the information panel shows it.
 void TForm1::keyPressEvent(QKeyEvent* e) {
     if (PlainKey(*e) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
         if (!e->isAutoRepeat()) {
             SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
-        }
-        return;
-    }
-    if (PlainKey(*e) && e->key() == Qt::Key_I) {
-        if (!e->isAutoRepeat()) {
-            Announce(*this, StatusText());
         }
         return;
     }

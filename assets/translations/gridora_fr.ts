@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation>Lien : %1</translation>
+        <translation>Lien : %1</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation>Ligne gagnante : %1.</translation>
+        <translation>Ligne gagnante : %1.</translation>
     </message>
     <message>
         <source>New game.</source>

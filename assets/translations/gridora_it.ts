@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento: %1</translation>
     </message>
 </context>
 <context>
@@ -182,35 +182,35 @@
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce, riga %1, colonna %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerchio, riga %1, colonna %2.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è finita.</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2 è già occupata.</translation>
     </message>
     <message>
         <source>It is not your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tocca a te.</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea vincente: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita.</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: %1</translation>
     </message>
 </context>
 <context>
@@ -180,35 +180,35 @@
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kruisje, rij %1, kolom %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rondje, rij %1, kolom %2.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is afgelopen.</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1, kolom %2 is al bezet.</translation>
     </message>
     <message>
         <source>It is not your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bent niet aan zet.</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1, kolom %2</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnende rij: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel.</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Łącze: %1</translation>
     </message>
 </context>
 <context>
@@ -181,35 +181,35 @@
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krzyżyk, wiersz %1, kolumna %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kółko, wiersz %1, kolumna %2.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra się zakończyła.</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole w wierszu %1, kolumnie %2 jest zajęte.</translation>
     </message>
     <message>
         <source>It is not your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie twój ruch.</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwycięska linia: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra.</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı: %1</translation>
     </message>
 </context>
 <context>
@@ -180,35 +180,35 @@
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>X, satır %1, sütun %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O, satır %1, sütun %2.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bitti.</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır %1, sütun %2 zaten dolu.</translation>
     </message>
     <message>
         <source>It is not your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra sizde değil.</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1, sütun %2</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanan çizgi: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni oyun.</translation>
     </message>
 </context>
 <context>

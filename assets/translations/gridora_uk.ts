@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання: %1</translation>
     </message>
 </context>
 <context>
@@ -183,35 +183,35 @@
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хрестик, рядок %1, стовпець %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулик, рядок %1, стовпець %2.</translation>
     </message>
     <message>
         <source>The game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гру завершено.</translation>
     </message>
     <message>
         <source>Row %1, column %2 is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка в рядку %1, стовпці %2 вже зайнята.</translation>
     </message>
     <message>
         <source>It is not your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз не ваш хід.</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>рядок %1, стовпець %2</translation>
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виграшна лінія: %1.</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова гра.</translation>
     </message>
 </context>
 <context>
