@@ -1,13 +1,18 @@
 """What a screen reader meets, read through AT-SPI: run by atspi_test.sh against the real
-program, with Debian's python3 and pyatspi. Keys go in as real X events through xdotool."""
+program, with Debian's python3 and pyatspi. Keys go in as real X events through xdotool.
+    usage: atspi_check.py PROGRAM-LOG COMMAND...
+The check starts the program (COMMAND) itself, once the registry lists its event listeners."""
+import re
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 events = []
+program = None
+LISTENED = ("object:property-change:accessible-description", "object:state-changed:focused")
 
 
 def record(event):
@@ -31,15 +36,45 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, test, seconds=20):
+def wait_for(what, test, seconds=60):
+    """Polls test until it gives a true value; a minute at most, a hang guard, and no longer
+    than the program lives."""
     end = time.monotonic() + seconds
-    while time.monotonic() < end:
+    while True:
         pump()
         result = test()
         if result:
             return result
+        if program is not None and program.poll() is not None:
+            result = test()
+            if result:
+                return result
+            fail(f"the program ended with status {program.returncode} while waiting for {what}")
+        if time.monotonic() >= end:
+            fail(f"timed out after {seconds} s waiting for {what}")
         time.sleep(0.05)
-    fail("timed out waiting for " + what)
+
+
+def registered_events():
+    """The event listeners the registry hands to an application that starts now."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None,
+                              GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE, 5000, None)
+        return {plain(event) for _, event in reply.unpack()[0]}
+    finally:
+        bus.close_sync(None)
+
+
+def plain(event_type):
+    return re.sub("[^a-z]", "", event_type.lower())
 
 
 def walk(node):
@@ -94,12 +129,30 @@ def x_window(title):
     return out[0] if out else None
 
 
-def keys(window_title, *names):
-    window = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def keys(window, window_title, *names):
+    """Gives the window the focus and, once the program has made it its active window, sends
+    it the keys, which X delivers in order. (A key that comes before the activation goes to
+    no window.)"""
+    x_id = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_id], check=True)
+    wait_for(f"{window_title!r} to be the active window",
+             lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
     for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        time.sleep(0.05)
+        key(name)
+
+
+def menu_open():
+    """An open menu is a second shown window of the program named like the main one (a
+    search by class finds it where a search by name does not)."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "gridora"],
+                         capture_output=True, text=True).stdout.split()
+    names = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
+                            text=True).stdout.strip() for w in ids]
+    return names.count("Gridora") >= 2
 
 
 def descriptions(cells):
@@ -107,12 +160,25 @@ def descriptions(cells):
 
 
 def main():
-    for kind in ("object:property-change:accessible-description", "object:state-changed:focused"):
+    global program
+    log_path, command = sys.argv[1], sys.argv[2:]
+    for kind in LISTENED:
         pyatspi.Registry.registerEventListener(record, kind)
+    wait_for("the registry to list the event listeners",
+             lambda: {plain(k) for k in LISTENED} <= registered_events())
+    with open(log_path, "wb") as log:
+        program = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT)
+    try:
+        check()
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait()
 
+
+def check():
     app = wait_for("the program on the accessibility bus", application)
-    # The program learns of our listeners from the registry's signal; give it the time to.
-    pump(1.0)
     main_window = wait_for("the main window", lambda: top(app, "frame", "Gridora"))
 
     # The tree: the board and its nine cells, the three buttons, the information panel.
@@ -134,10 +200,10 @@ def main():
 
     # The keyboard cursor is the accessible focus: Tab from Close reaches the board's first
     # cell, and the arrows move the focus from cell to cell.
-    keys("Gridora", "Tab", "Tab", "Tab")
+    keys(main_window, "Gridora", "Tab", "Tab", "Tab")
     wait_for("the focus on Row 1, column 1",
              lambda: (focused(app) or main_window).name == "Row 1, column 1")
-    keys("Gridora", "Down", "Right", "Right")
+    keys(main_window, "Gridora", "Down", "Right", "Right")
     wait_for("the focus on Row 2, column 3",
              lambda: (focused(app) or main_window).name == "Row 2, column 3")
     cell = focused(app)
@@ -147,7 +213,7 @@ def main():
     # sanitizer build.
     wait_for("a focus event for Row 2, column 3",
              lambda: any(t.startswith("object:state-changed:focused") and n == "Row 2, column 3"
-                         and d for t, n, d in events), seconds=20)
+                         and d for t, n, d in events))
 
     # A cell played through its Press action; the computer's reply shows in a description,
     # and both marks are announced.
@@ -162,7 +228,7 @@ def main():
     wait_for("both marks announced", lambda: {cells[4].name, cells[reply].name} <= announced())
 
     # Settings: every group and radio item has its own name. Two persons, then a won game.
-    keys("Gridora", "ctrl+s")
+    keys(main_window, "Gridora", "ctrl+s")
     settings = wait_for("the Settings dialog", lambda: top(app, "dialog", "Settings"))
     for role, name in (("panel", "Player 1"), ("panel", "Figures"), ("panel", "Player 2"),
                        ("panel", "Level"), ("panel", "Move"), ("radio button", "Crosses"),
@@ -189,7 +255,7 @@ def main():
     for k in (0, 3, 1, 4):
         press(cells[k])
         wait_for(f"the mark on cell {k + 1}", lambda k=k: cells[k].description != "empty")
-    keys("Gridora", "3")
+    keys(main_window, "Gridora", "3")
     alert = wait_for("the winner message", lambda: top(app, "alert"))
     if alert.name != "Information":
         fail(f"the alert is named {alert.name!r}")
@@ -203,23 +269,25 @@ def main():
         fail(f"the winning line reads {line}")
     if cells[3].description != "zero":
         fail(f"a cell off the line reads {cells[3].description!r}")
-    keys("Information", "Return")
+    keys(alert, "Information", "Return")
     wait_for("the message to close", lambda: top(app, "alert") is None)
 
     # The About box, read out as an alert, and its mail address a link that Tab reaches.
-    keys("Gridora", "alt+h", "a")
+    keys(main_window, "Gridora", "alt+h")
+    wait_for("the Help menu to open", menu_open)
+    key("a")  # to the open menu, which has the keyboard
     about = wait_for("the About box", lambda: top(app, "alert", 'About "Gridora"'))
     link = [n for n in walk(about) if n.getRoleName() == "link"]
     if len(link) != 1 or "@" not in link[0].name:
         fail(f"the About box holds the links {[n.name for n in link]}")
-    keys("About", "Tab")
+    keys(about, "About", "Tab")
     wait_for("the focus on the mail link",
              lambda: link[0].getState().contains(pyatspi.STATE_FOCUSED))
-    keys("About", "Tab", "Return")  # back to OK, which closes the box
+    keys(about, "About", "Tab", "Return")  # back to OK, which closes the box
     wait_for("the About box to close", lambda: top(app, "alert", 'About "Gridora"') is None)
 
     # The help viewer is a window with its title.
-    keys("Gridora", "F1")
+    keys(main_window, "Gridora", "F1")
     wait_for("the help window", lambda: top(app, "frame", "Gridora Help"))
     print("PASS: names, roles, focus, actions, descriptions and the alert as expected")
 

@@ -9,6 +9,8 @@ set -euo pipefail
 
 exe=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/own_xvfb.sh"
+source "$here/waiting.sh"
 python=/usr/bin/python3 # Debian's, which has pyatspi
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb xdotool dbus-daemon "$launcher" "$python"; do
@@ -70,23 +72,15 @@ fail() {
   done
   exit 1
 }
-wait_for() { # wait_for WHAT COMMAND...: about 20 seconds
+wait_for() { # wait_for WHAT COMMAND...: a minute at most, a hang guard
   local what=$1
   shift
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
+  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
 }
 nonempty() { [ -s "$1" ]; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
-pids+=($!)
-wait_for "the X server" nonempty "$work/display"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+start_own_xvfb "$work" || fail "the X server did not start"
+pids+=("$own_xvfb_pid")
 
 # A session bus of our own: never the user's, never one autolaunched behind our back.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
@@ -105,12 +99,13 @@ a11y_bus() { # asks without starting a second launcher through the bus's activat
 }
 wait_for "the accessibility bus" a11y_bus
 
-env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES \
+# The check starts the program itself, once the registry knows its event listeners: Qt's
+# bridge reads the registered listeners when it starts and hears of later ones only by a
+# signal it subscribes to afterwards, so one registered in between would never be seen.
+"$python" "$here/atspi_check.py" "$work/app.log" \
+  env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES \
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C LANG=C \
-  "$exe" </dev/null >"$work/app.log" 2>&1 &
-pids+=($!)
-
-"$python" "$here/atspi_check.py" >"$work/check.log" 2>&1 || fail "the accessibility check failed"
+  "$exe" </dev/null >"$work/check.log" 2>&1 || fail "the accessibility check failed"
 cat "$work/check.log"
 
 stop_all || fail "processes left running: $(marked | tr '\n' ' ')"

@@ -8,6 +8,7 @@
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 exe=$1
 home_url=$2
@@ -39,32 +40,26 @@ fail() {
   exit 1
 }
 
-# Runs "$@" every tenth of a second until it succeeds; fails after about 20 seconds (the
-# sanitizer build starts slowly).
+# Waits for "$@" to succeed; fails after a minute (a hang guard: the sanitizer build starts
+# slowly on a loaded machine), or at once when the program has ended.
 wait_for() {
   local what=$1
   shift
-  for _ in $(seq 200); do
-    if "$@"; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
+  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
 }
 
 # Presses a key up to three times until "$check" holds, polling it after each press; a key
 # can be lost while the window is still settling.
-press_until() { # press_until KEY POLLS CHECK
-  local key=$1 polls=$2 check=$3
+press_until() { # press_until KEY POLLS CHECK: POLLS tenths of a second after each press
+  local key=$1 polls=$2 check=$3 status
   for _ in 1 2 3; do
     xdotool key "$key"
-    for _ in $(seq "$polls"); do
-      "$check" && return 0
-      sleep 0.1
-    done
+    status=0
+    wait_until "$((polls / 10)).$((polls % 10))" "$check" || status=$?
+    [ "$status" -eq 2 ] && fail "$wait_failure after the key $key"
+    [ "$status" -eq 0 ] && return 0
   done
-  "$check"
+  return 1
 }
 
 start_own_xvfb "$work" || fail "the X server did not start"
@@ -79,6 +74,7 @@ env -u QT_QPA_PLATFORM -u BROWSER -u DEFAULT_BROWSER -u WAYLAND_DISPLAY -u DBUS_
   -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C \
   PATH="$work/opener" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
+watch_program "$app_pid"
 
 # The program's visible windows with the given title. (Searching by class finds the menu's
 # window too, which a search by name misses.)
@@ -256,11 +252,10 @@ no_message() { [ -z "$(windows_named Information)" ]; }
 for _ in 1 2 3; do
   xdotool windowfocus --sync "$message" 2>/dev/null || break
   xdotool key Return
-  for _ in $(seq 30); do
-    no_message && break
-    sleep 0.1
-  done
-  no_message && break
+  status=0
+  wait_until 3 no_message || status=$?
+  [ "$status" -eq 2 ] && fail "$wait_failure after Enter on the result message"
+  [ "$status" -eq 0 ] && break
 done
 no_message || fail "Enter does not close the result message"
 [ "$(board)" = "$now" ] || fail "closing the message changed the board to $(board)"
@@ -272,7 +267,7 @@ press_until ctrl+n 30 board_empty || fail "Ctrl+N leaves the board as $(board)"
 
 # The Close button at client 376,136 (105 by 25) ends the program, with status 0.
 xdotool mousemove $((cx + 376 + 52)) $((cy + 136 + 12)) click 1
-ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+ended() { program_ended "$app_pid"; }
 wait_for "the program to end" ended
 status=0
 wait "$app_pid" || status=$?

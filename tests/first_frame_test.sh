@@ -6,6 +6,7 @@
 # are missing; tools/setup.sh installs them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 exe=$1
 reference=$2
@@ -31,14 +32,10 @@ fail() {
   [ -s "$work/app.log" ] && { echo "--- program output" >&2; cat "$work/app.log" >&2; }
   exit 1
 }
-wait_for() { # wait_for WHAT COMMAND...: about 20 seconds (the sanitizer build starts slowly)
+wait_for() { # wait_for WHAT COMMAND...: a minute at most (the sanitizer build starts slowly)
   local what=$1
   shift
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
+  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
 }
 
 start_own_xvfb "$work" || fail "the X server did not start"
@@ -48,6 +45,7 @@ env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_
   -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES QT_QPA_PLATFORM=xcb LC_ALL=C LANG=C \
   "$exe" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
+watch_program "$app_pid"
 
 main=
 main_up() {

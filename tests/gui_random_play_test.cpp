@@ -277,7 +277,7 @@ class Run {
     // queued, so that a dialog it brings up is answered too.
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || modal == answering_) {
+        if (!ReadyForInput(modal) || modal == answering_) {
             return;
         }
         auto* dialog = qobject_cast<QDialog*>(modal);

@@ -79,15 +79,31 @@ inline void ClickCell(int k) {
     QTest::mouseClick(Form1->SpeedButtons[static_cast<std::size_t>(k)], Qt::LeftButton);
 }
 
-/// Arranges for the next modal dialog to be handed to answer once it is up (answer must
-/// close it). Returns a flag that tells whether a dialog came up.
-inline std::shared_ptr<QDialog*> AnswerNextModal(std::function<void(QDialog*)> answer) {
+/// Whether a modal window is ready for input: shown, the active window and holding the
+/// keyboard focus. A window is shown before it is active; on the offscreen platform its
+/// activation is queued, and until it has come, keys go to the window that was active.
+inline bool ReadyForInput(const QWidget* modal) {
+    const QWidget* focus = QApplication::focusWidget();
+    return modal != nullptr && modal->isVisible() && QApplication::activeWindow() == modal &&
+           focus != nullptr && (focus == modal || modal->isAncestorOf(focus));
+}
+
+/// Whether a modal window is shown; enough where only the mouse is used and nobody gives
+/// the window the keyboard (a headless Wayland compositor).
+inline bool Shown(const QWidget* modal) {
+    return modal != nullptr && modal->isVisible();
+}
+
+/// Arranges for the next modal dialog to be handed to answer once it is up and ready
+/// (answer must close it). Returns a flag that tells whether a dialog came up.
+inline std::shared_ptr<QDialog*> AnswerNextModal(std::function<void(QDialog*)> answer,
+                                                 bool (*ready)(const QWidget*) = ReadyForInput) {
     auto seen = std::make_shared<QDialog*>(nullptr);
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answer] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answer, ready] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
+        if (!ready(dialog)) {
             return;
         }
         timer->stop();

@@ -7,12 +7,17 @@
 #     end with code 0; the manual page names the help file in DATADIR, the data folder the
 #     build was configured with
 #   install_test.sh package-build BUILD_DIR SOURCE_DIR GENERATOR
-#     makes the Debian package in a build of its own, BUILD_DIR/package
+#     makes the Debian package in a build of its own, BUILD_DIR/package, and at the same time
+#     again in BUILD_DIR/package-again at another time, time zone, locale and umask; fails
+#     unless the two are the same bytes, naming what differs
 #   install_test.sh package BUILD_DIR DEBIAN_VERSION
 #     checks the package's name, control fields, contents and hardening
 #   install_test.sh lintian BUILD_DIR DEBIAN_VERSION
 #     fails on any error or warning lintian reports on the package
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/own_xvfb.sh"
+source "$here/waiting.sh"
 mode=$1
 build=$2
 
@@ -41,14 +46,13 @@ for language in $languages; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-install.XXXXXX")
-xvfb_pid=
 game_pid=
 # Installing rewrites the build's install manifest; put back the one of a real install.
 manifest=$build/install_manifest.txt
 if [ -f "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
 cleanup() {
   if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  stop_own_xvfb
   wait 2>/dev/null || true
   if [ -f "$work/manifest" ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
   rm -rf "$work"
@@ -66,14 +70,12 @@ fail() {
   exit 1
 }
 
-# Polls for a condition for up to 30 seconds; a slow machine only makes the test slower.
-wait_for() {
-  local i
-  for ((i = 0; i < 150; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
+# Waits for a state, a minute at most (a hang guard), and at once gives up when the game has
+# ended.
+wait_for() { # WHAT COMMAND...
+  local what=$1
+  shift
+  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
 }
 
 same_files() { # LISTING PREFIX
@@ -88,15 +90,60 @@ deb_of() { echo "$package_dir/gridora_${1}_$(dpkg --print-architecture).deb"; }
 if [ "$mode" = package-build ]; then
   source=$3
   generator=$4
-  rm -f "$package_dir"/*.deb
-  {
-    cmake -S "$source" -B "$package_dir" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_INSTALL_PREFIX=/usr -DGRIDORA_PACKAGE=ON -DGRIDORA_TESTS=OFF \
-      -DGRIDORA_BENCHMARKS=OFF &&
-      cmake --build "$package_dir" --parallel "$(($(nproc) < 4 ? $(nproc) : 4))" &&
-      (cd "$package_dir" && cpack)
-  } >"$work/cpack.log" 2>&1 || fail "the package build failed"
-  echo "package built: $(cd "$package_dir" && ls -- *.deb)"
+  # Made twice, side by side, from the same source: in folders of different names, at
+  # different times, in different time zones and locales, with different umasks. Both must
+  # give the same bytes; the first is the package the other modes check.
+  again=$build/package-again
+  rm -f "$package_dir"/*.deb "$again"/*.deb
+  jobs=$(($(nproc) < 4 ? 1 : 2))
+  export source generator jobs
+  make_package() { # FOLDER LOG
+    {
+      cmake -S "$source" -B "$1" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_INSTALL_PREFIX=/usr -DGRIDORA_PACKAGE=ON -DGRIDORA_TESTS=OFF \
+        -DGRIDORA_BENCHMARKS=OFF &&
+        cmake --build "$1" --parallel "$jobs" &&
+        (cd "$1" && cpack)
+    } >"$2" 2>&1
+  }
+  (umask 022 && TZ=UTC LC_ALL=C.UTF-8 make_package "$package_dir" "$work/cpack.log") &
+  first=$!
+  command -v faketime >/dev/null || fail "faketime is not installed (tools/setup.sh installs it)"
+  mkdir "$work/locales"
+  (umask 077 && localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null &&
+    LOCPATH=$work/locales TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 faketime -f +397d \
+    bash -c "$(declare -f make_package); make_package \"\$@\"" make_package \
+    "$again" "$work/cpack-again.log") &
+  second=$!
+  status=0
+  wait "$first" || status=1
+  wait "$second" || status=$((status + 2))
+  [ $((status & 1)) -eq 0 ] || fail "the package build failed"
+  if [ $((status & 2)) -ne 0 ]; then
+    cp "$work/cpack-again.log" "$work/cpack.log"
+    fail "the second package build (another folder, time, zone, locale and umask) failed"
+  fi
+  name=$(cd "$package_dir" && ls -- *.deb)
+  echo "package built: $name"
+  if ! cmp "$package_dir/$name" "$again/$name"; then
+    # Which part and which files differ.
+    for deb in "$package_dir/$name" "$again/$name"; do
+      dir=$work/$(basename "$(dirname "$deb")")
+      mkdir -p "$dir/members"
+      (cd "$dir/members" && ar x "$deb")
+      dpkg-deb -R "$deb" "$dir/tree"
+      dpkg-deb -c "$deb" >"$dir/listing"
+    done
+    echo "the two builds differ:"
+    for member in $(ar t "$package_dir/$name"); do
+      cmp -s "$work/package/members/$member" "$work/package-again/members/$member" ||
+        echo "  member $member"
+    done
+    diff "$work/package/listing" "$work/package-again/listing" | sed 's/^/  listing: /' || true
+    diff -rq "$work/package/tree" "$work/package-again/tree" | sed 's/^/  /' || true
+    exit 1
+  fi
+  echo "built twice (other folder, time, time zone, locale, umask): byte for byte the same"
   exit 0
 fi
 
@@ -195,11 +242,7 @@ zcat "$stage/share/man/man6/gridora.6.gz" | grep -xF ".I $datadir/gridora/gridor
 
 # A display of our own, never the caller's; no window manager. No session bus either: the
 # game must not reach the caller's, nor start one through the display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
+start_own_xvfb "$work" || fail "Xvfb did not start"
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
 export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="gridora.help.info=true"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus XDG_RUNTIME_DIR=$work/runtime
@@ -213,8 +256,9 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   : >"$work/game.err"
   LANG=$1 LANGUAGE=$2 LC_ALL= LC_MESSAGES= "$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
   game_pid=$!
+  watched_pids=("$game_pid")
 
-  wait_for shown Gridora || fail "the main window did not appear under LANG=$1"
+  wait_for "the main window under LANG=$1" shown Gridora
   local window
   window=$(xdotool search --onlyvisible --name '^Gridora$' | head -n1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -228,9 +272,9 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   }
   click_button 72
   local loaded="gridora.help: Loaded help file $stage/share/gridora/$3"
-  wait_for grep -q "^gridora.help: " "$work/game.err" || fail "the help viewer said nothing"
+  wait_for "the help viewer's log line" grep -q "^gridora.help: " "$work/game.err"
   grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
-  wait_for shown "$4" || fail "the help window '$4' did not appear"
+  wait_for "the help window '$4'" shown "$4"
   # Inside the 1024x768 screen, beside the main window it has no room to stand beside.
   local help
   help=$(xdotool search --onlyvisible --name "^$4\$" | head -n1)
@@ -242,8 +286,8 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   # behind Qt's back and the program runs on), so the Close button closes it; the open help
   # window must not keep the program alive.
   click_button 136
-  ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-  wait_for ended || fail "the game did not end"
+  ended() { program_ended "$game_pid"; }
+  wait_for "the game to end" ended
   local status=0
   wait "$game_pid" || status=$?
   game_pid=

@@ -1,16 +1,22 @@
 # Sourced by the scripts that run a program on an X server of their own, without a window
 # manager.
-#   start_own_xvfb WORK   starts Xvfb on a free display, waits (about 20 s at most) until it
+#   start_own_xvfb WORK [Xvfb options...]
+#                         starts Xvfb on a free display, waits (about 20 s at most) until it
 #                         accepts clients and exports DISPLAY; on failure prints Xvfb's log
 #                         and returns 1
 #   stop_own_xvfb         ends it; safe to call more than once
+# The server runs with -noreset: without it, it resets whenever its last client leaves, and a
+# short-lived xdotool poller leaving while the program under test is still connecting drops
+# the program's half-made connection.
 
 own_xvfb_pid=
 
 start_own_xvfb() {
   local work=$1
+  shift
   # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" </dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" \
+    3>"$work/display" 2>"$work/xvfb.log" </dev/null &
   own_xvfb_pid=$!
   for _ in $(seq 200); do
     if [ -s "$work/display" ]; then
@@ -19,6 +25,7 @@ start_own_xvfb() {
       unset XAUTHORITY
       return 0
     fi
+    kill -0 "$own_xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
   echo "Xvfb did not start:" >&2

@@ -27,11 +27,15 @@ class WaylandTest : public QObject {
 
         // Player1 on crosses takes the top row; the computer at Normal answers in between.
         QString message;
-        const auto seen = AnswerNextModal([&message](QDialog* d) {
-            message = Form3->Panel1->caption();
-            QVERIFY(QTest::qWaitForWindowExposed(d));
-            PressOk(d);
-        });
+        // The headless compositor activates no window, so the message is answered by mouse
+        // once shown.
+        const auto seen = AnswerNextModal(
+            [&message](QDialog* d) {
+                message = Form3->Panel1->caption();
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                PressOk(d);
+            },
+            Shown);
         for (int k : {5, 1, 3, 2}) {
             ClickCell(k);
         }

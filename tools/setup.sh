@@ -26,7 +26,10 @@ packages=(
   openbox
   qt6-gtk-platformtheme
   qt6-svg-dev
-  lintian
+  lintian strip-nondeterminism
+  # The package's reproducibility test builds it a second time at another time and in
+  # another locale.
+  faketime locales
 )
 
 missing=()
