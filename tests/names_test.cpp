@@ -183,7 +183,7 @@ class NamesTest : public QObject {
                 QCOMPARE(WithoutIsolates(drawn), name);
                 QCOMPARE(label->toolTip(), QString());
             } else {
-                QVERIFY2(drawn.endsWith(QString(Ellipsis) + PopIsolate), qPrintable(drawn));
+                QVERIFY2(WithoutIsolates(drawn).endsWith(Ellipsis), qPrintable(drawn));
                 QVERIFY2(name.startsWith(WithoutIsolates(drawn).chopped(1)), qPrintable(drawn));
                 QCOMPARE(label->toolTip(), name);
             }

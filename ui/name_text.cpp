@@ -1,5 +1,6 @@
 #include "name_text.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -7,7 +8,41 @@
 
 namespace gridora {
 
+namespace {
+// Whether the name could move the text around it: a right-to-left letter or number, or a
+// directional control, or any name at all in a right-to-left window. Elsewhere the isolates
+// would change nothing on the screen, and the faces of the layout lack them, so drawing them
+// would send the toolkit looking through the system's fonts for a face that has them.
+bool NeedsIsolating(const QString& name) {
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
+        return true;
+    }
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+} // namespace
+
 QString IsolatedName(const QString& name) {
+    if (!NeedsIsolating(name)) {
+        return name;
+    }
     return QChar(0x2068) + name + QChar(0x2069);
 }
 
