@@ -616,8 +616,8 @@ void HelpViewer::PlaceBesideMainWindow() {
     const QRect mainFrame =
         main != nullptr ? main->frameGeometry() : QRect(pos() - QPoint(HelpGap, 0), QSize(0, 0));
     // A program that reads right to left opens its help on the main window's left.
-    const HelpSide side = QGuiApplication::layoutDirection() == Qt::RightToLeft ? HelpSide::Left
-                                                                                 : HelpSide::Right;
+    const HelpSide side =
+        QGuiApplication::layoutDirection() == Qt::RightToLeft ? HelpSide::Left : HelpSide::Right;
     const QRect place =
         HelpWindowPlace(mainFrame, size() + margins, screen->availableGeometry(), side);
     move(place.topLeft());

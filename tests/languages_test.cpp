@@ -3,8 +3,8 @@
 // layout does not grow.
 #include "fonts.h"
 #include "game_texts.h"
-#include "help_place.h"
 #include "gui_support.h"
+#include "help_place.h"
 #include "languages.h"
 
 #include <QAction>

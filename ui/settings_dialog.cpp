@@ -81,8 +81,8 @@ QRect Designed(const QWidget& control) {
                               control.geometry());
 }
 void PlaceDesigned(QWidget& control, const QRect& designed) {
-    control.setGeometry(QStyle::visualRect(control.layoutDirection(),
-                                           control.parentWidget()->rect(), designed));
+    control.setGeometry(
+        QStyle::visualRect(control.layoutDirection(), control.parentWidget()->rect(), designed));
 }
 
 // Widens a control whose text is wider than it, no further than right (designed places).
