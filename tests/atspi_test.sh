@@ -11,6 +11,7 @@ exe=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/own_xvfb.sh"
 source "$here/waiting.sh"
+source "$here/marked_processes.sh"
 python=/usr/bin/python3 # Debian's, which has pyatspi
 launcher=/usr/libexec/at-spi-bus-launcher
 for tool in Xvfb xdotool dbus-daemon "$launcher" "$python"; do
@@ -25,41 +26,10 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-atspi.XXXXXX")
-marker="GRIDORA_ATSPI_TEST=$$.$RANDOM"
-export "${marker?}"
-pids=()
+mark_processes GRIDORA_ATSPI_TEST
 
-# Processes whose environment holds the marker (the bus launcher's own bus and the registry
-# included, which are not our children).
-marked() {
-  local p
-  for p in /proc/[0-9]*; do
-    [ "${p#/proc/}" = $$ ] && continue
-    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -x "$marker" >/dev/null; then
-      echo "${p#/proc/}"
-    fi
-  done
-}
-stop_all() {
-  local p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-  done
-  for p in "${pids[@]}"; do
-    wait "$p" 2>/dev/null || true
-  done
-  pids=()
-  for _ in $(seq 50); do
-    [ -z "$(marked)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 cleanup() {
-  stop_all || true
-  local left
-  left=$(marked)
-  [ -n "$left" ] && kill -9 $left 2>/dev/null
+  end_marked
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -12,6 +12,7 @@ set -euo pipefail
 exe=$1
 language=${2:-en}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/marked_processes.sh"
 python=/usr/bin/python3 # Debian's: Orca and pyatspi live there
 launcher=/usr/libexec/at-spi-bus-launcher
 espeak_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
@@ -36,41 +37,10 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-orca.XXXXXX")
-marker="GRIDORA_ORCA_TEST=$$.$RANDOM"
-export "${marker?}"
-pids=()
+mark_processes GRIDORA_ORCA_TEST
 
-# Processes whose environment holds the marker (those the buses start included, which are
-# not our children).
-marked() {
-  local p
-  for p in /proc/[0-9]*; do
-    [ "${p#/proc/}" = $$ ] && continue
-    if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -x "$marker" >/dev/null; then
-      echo "${p#/proc/}"
-    fi
-  done
-}
-stop_all() {
-  local p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-  done
-  for p in "${pids[@]}"; do
-    wait "$p" 2>/dev/null || true
-  done
-  pids=()
-  for _ in $(seq 100); do
-    [ -z "$(marked)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 cleanup() {
-  stop_all || true
-  local left
-  left=$(marked)
-  [ -n "$left" ] && kill -9 $left 2>/dev/null
+  end_marked
   rm -rf "$work"
 }
 trap cleanup EXIT
