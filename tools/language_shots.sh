@@ -6,21 +6,18 @@
 # writes OUTDIR/main-window-TAG.png and OUTDIR/settings-TAG.png.
 set -euo pipefail
 exe=$1 lang=$2 out=$3 tag=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/own_xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-shots.XXXXXX")
-xvfb_pid= game_pid=
+game_pid=
 cleanup() {
   if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  stop_own_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" </dev/null \
-  >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+start_own_xvfb "$work"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
 LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$exe" </dev/null >/dev/null 2>&1 &
@@ -49,7 +46,9 @@ cell() { # K: board cells are 32 pixels apart inside the box at 0,64
 cell 5
 cell 1
 import -window "$window" "$out/main-window-$tag.png"
-xdotool key --window "$window" ctrl+s
+# Through the X server rather than sent to the window: a sent Ctrl+S reached the name field
+# of the dialog it opened as more "s".
+xdotool windowfocus --sync "$window" key --clearmodifiers ctrl+s
 sleep 0.8
 settings=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r id; do
   [ "$(xdotool getwindowname "$id")" != Gridora ] && echo "$id"
