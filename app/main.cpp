@@ -10,8 +10,11 @@
 #include "session_bus.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -49,9 +52,21 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 // Once the window is up, the display can still go away: Qt's X11 and Wayland platforms then
 // log why and end the program. That becomes one line, in the start-up message's words.
+// The platform's reader thread and the window's thread may both notice, so once one has said
+// it, every other message, from any thread, waits for the end that is under way.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static std::recursive_mutex saying;
+    static bool lost = false;
+    std::unique_lock lock(saying);
+    if (lost) {
+        lock.unlock();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+    }
     if (text.startsWith(QLatin1String("The X11 connection broke")) ||
         text.startsWith(QLatin1String("The Wayland connection broke"))) {
+        lost = true;
         std::fprintf(stderr, "gridora: lost the connection to the window system: %s\n",
                      qPrintable(text.section(QLatin1Char('\n'), 0, 0).trimmed()));
         std::fflush(stderr);
