@@ -2,7 +2,6 @@
 // its board, the banner calls, the help viewer and the hand-over of web addresses.
 #include "gridora_config.h"
 #include "gui_support.h"
-#include "pictures.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -21,52 +20,6 @@
 namespace gridora::test {
 
 namespace {
-
-// Each board button as the player sees it: '.' empty, 'x' cross, 'o' zero, upper case for
-// the red pictures of a winning line. A button whose icon or accessible description does
-// not match what ShownPicture reports shows as '?'.
-QString Board() {
-    QString s;
-    for (int k = 1; k <= 9; ++k) {
-        const Picture p = Form1->ShownPicture(k);
-        const QPushButton* b = Form1->SpeedButtons[static_cast<std::size_t>(k)];
-        static const char marks[] = ".xoXO";
-        static const char* const descriptions[] = {
-            "empty", "cross", "zero", "cross, in the winning line", "zero, in the winning line"};
-        const auto i = static_cast<std::size_t>(p);
-        const bool consistent = b->icon().cacheKey() == MarkPicture(p).cacheKey() &&
-                                b->accessibleDescription() == QLatin1String(descriptions[i]);
-        s += consistent ? QChar::fromLatin1(marks[i]) : QChar('?');
-        if (k == 3 || k == 6) {
-            s += '/';
-        }
-    }
-    return s;
-}
-
-// The four values of the information panel: crosses, zeroes, to move, level.
-QString Panel() {
-    QStringList values;
-    for (std::size_t i = 4; i < 8; ++i) {
-        values << Form1->Labels[i]->text();
-    }
-    return values.join('|');
-}
-
-void Click(const QString& cells) {
-    for (QChar c : cells) {
-        ClickCell(c.digitValue());
-    }
-}
-
-void SetPlayers(int mode, int figureOne, const char* nameOne, const char* nameTwo) {
-    Form1->engine().State.Mode = static_cast<std::uint8_t>(mode);
-    PlayerOne.Figure = static_cast<std::uint8_t>(figureOne);
-    PlayerTwo.Figure = static_cast<std::uint8_t>(1 - figureOne);
-    PlayerOne.Name = nameOne;
-    PlayerTwo.Name = nameTwo;
-    Form1->ShowInfo();
-}
 
 // What an end-of-game message showed while it was up.
 struct EndMessage {
@@ -283,7 +236,7 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, dialog);
-        Click("5");
+        ClickCells("5");
         bool modal = false;
         auto seen = Answer([&modal](QDialog* d) {
             modal = d->isModal();
@@ -330,8 +283,8 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, clicks);
         QFETCH(QString, board);
         QFETCH(QString, panel);
-        SetPlayers(mode, figureOne, "Anna", mode == 0 ? "Computer" : "Boris");
-        Click(clicks);
+        SetGame(mode, 1, figureOne);
+        ClickCells(clicks);
         QCOMPARE(Board(), board);
         QCOMPARE(Panel(), panel);
     }
@@ -370,7 +323,7 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, board);
         QFETCH(QString, dialog);
         QFETCH(QString, text);
-        SetPlayers(mode, 0, "Anna", mode == 0 ? "Computer" : "Boris");
+        SetGame(mode, 1, 0);
         const EndMessage end = PlayToEnd(clicks);
         QCOMPARE(end.dialog, dialog);
         QVERIFY(end.modal);
@@ -400,11 +353,11 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, before);
         QFETCH(bool, ends);
         QFETCH(int, cell);
-        SetPlayers(mode, 0, "Anna", mode == 0 ? "Computer" : "Boris");
+        SetGame(mode, 1, 0);
         if (ends) {
             QCOMPARE(PlayToEnd(before).dialog, QStringLiteral("Form3"));
         } else {
-            Click(before);
+            ClickCells(before);
         }
         const QString board = Board();
         const QString panel = Panel();
@@ -433,7 +386,7 @@ class MainWindowTest : public QObject, WindowsCase {
         if (ends) {
             QCOMPARE(PlayToEnd(before).dialog, QStringLiteral("Form3"));
         } else {
-            Click(before);
+            ClickCells(before);
         }
         switch (Trigger(trigger)) {
         case Trigger::MenuItem:
@@ -692,7 +645,7 @@ class MainWindowTest : public QObject, WindowsCase {
             end.board = Board();
             PressOk(d);
         });
-        Click(clicks);
+        ClickCells(clicks);
         return end;
     }
 };
