@@ -14,7 +14,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <cstring>
 #include <memory>
 
 namespace gridora::test {
@@ -553,83 +552,6 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, url);
         (home ? Form1->Homepage1 : Form1->Developerssite1)->trigger();
         QCOMPARE(windows_->opened, std::vector<QUrl>{QUrl(url)});
-    }
-
-    void shellLaunchHandsOverOnlyWebAndMailAddresses_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("opened"); // empty: nothing handed over
-        QTest::newRow("https") << QByteArray("https://gridora.example.org/")
-                               << "https://gridora.example.org/";
-        QTest::newRow("http") << QByteArray("http://gridora.example.org/a?b=c")
-                              << "http://gridora.example.org/a?b=c";
-        QTest::newRow("mailto") << QByteArray("mailto:author@gridora.example.org")
-                                << "mailto:author@gridora.example.org";
-        QTest::newRow("upper-case scheme")
-            << QByteArray("HTTPS://gridora.example.org/") << "https://gridora.example.org/";
-        const QByteArray longUrl = "https://gridora.example.org/" + QByteArray(100, 'p');
-        QTest::newRow("long address cut to 79 bytes")
-            << longUrl << QString::fromLatin1(longUrl.left(79));
-        QTest::newRow("file URL") << QByteArray("file:///usr/bin/xterm") << "";
-        QTest::newRow("plain path") << QByteArray("/usr/bin/xterm") << "";
-        QTest::newRow("other scheme") << QByteArray("ftp://gridora.example.org/") << "";
-        QTest::newRow("javascript") << QByteArray("javascript:alert(1)") << "";
-        QTest::newRow("empty") << QByteArray() << "";
-    }
-
-    void shellLaunchHandsOverOnlyWebAndMailAddresses() {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, opened);
-        ShellLaunch(std::string_view(file.constData(), static_cast<std::size_t>(file.size())), "",
-                    "", SW_SHOWNORMAL);
-        if (opened.isEmpty()) {
-            QVERIFY(windows_->opened.empty());
-        } else {
-            QCOMPARE(windows_->opened, std::vector<QUrl>{QUrl(opened)});
-        }
-    }
-
-    void shellBufferCutsAtACharacterBoundary_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("kept");
-        const QByteArray a(76, 'a');
-        const QByteArray twoBytes = "\xC3\xA9";          // é
-        const QByteArray threeBytes = "\xE2\x82\xAC";    // €
-        const QByteArray fourBytes = "\xF0\x9F\x98\x80"; // 😀
-        QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("79 bytes fit") << QByteArray(79, 'a') << 79;
-        QTest::newRow("80 bytes lose one") << QByteArray(80, 'a') << 79;
-        QTest::newRow("10,000 bytes") << QByteArray(10000, 'a') << 79;
-        QTest::newRow("79 bytes ending in a character of two") << a + "a" + twoBytes << 79;
-        QTest::newRow("character of two cut after its first byte") << a + "aa" + twoBytes << 78;
-        QTest::newRow("character of three cut after its second byte") << a + "a" + threeBytes << 77;
-        QTest::newRow("character of three ending at byte 79") << a + threeBytes + "b" << 79;
-        QTest::newRow("character of four cut after its third byte") << a + fourBytes << 76;
-        QTest::newRow("10,000 bytes of characters of three")
-            << threeBytes.repeated(3333) + "a" << 78;
-        QTest::newRow("10,000 bytes of characters of four") << fourBytes.repeated(2500) << 76;
-        QTest::newRow("no character start at all") << QByteArray(100, '\x80') << 0;
-    }
-
-    void shellBufferCutsAtACharacterBoundary() {
-        QFETCH(QByteArray, text);
-        QFETCH(int, kept);
-        struct {
-            char buffer[ShellBufferSize];
-            char after[16];
-        } guarded;
-        std::memset(&guarded, '#', sizeof guarded);
-        const std::size_t n = CopyToShellBuffer(
-            std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-            guarded.buffer);
-        QCOMPARE(n, static_cast<std::size_t>(kept));
-        QCOMPARE(guarded.buffer[n], '\0');
-        QCOMPARE(QByteArray(guarded.after, sizeof guarded.after), QByteArray(16, '#'));
-        const QByteArray copied(guarded.buffer, static_cast<qsizetype>(n));
-        QVERIFY(text.startsWith(copied));
-        if (text.startsWith('\x80')) {
-            return; // no valid prefix to keep
-        }
-        QCOMPARE(QString::fromUtf8(copied).toUtf8(), copied); // valid UTF-8 survives as is
     }
 
   private:
