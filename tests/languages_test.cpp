@@ -138,7 +138,8 @@ class LanguagesTest : public QObject {
         QTest::newRow("Singapore writes simplified characters")
             << QStringList{"zh-SG", "zh-Hans-SG", "zh-Hans"} << "zh_SG.UTF-8"
             << "zh_CN";
-        QTest::newRow("nothing shipped") << QStringList{"ko-KR", "ko"} << "ko_KR.UTF-8"
+        // qaa to qtz and the regions QM to QZ are kept for private use: no language takes them.
+        QTest::newRow("nothing shipped") << QStringList{"qaa-QM", "qaa"} << "qaa_QM.UTF-8"
                                          << "";
         QTest::newRow("nothing at all") << QStringList{} << ""
                                         << "";
