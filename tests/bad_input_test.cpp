@@ -404,18 +404,23 @@ class BadInputTest : public QObject {
         const QByteArray e = "\xC3\xA9";            // é, two bytes
         const QByteArray euro = "\xE2\x82\xAC";     // €, three bytes
         const QByteArray face = "\xF0\x9F\x98\x80"; // U+1F600, four bytes
+        const QByteArray notAStart = "\x80";        // a UTF-8 continuation byte
         QTest::newRow("empty") << QByteArray() << 0;
         QTest::newRow("79 bytes") << a.repeated(79) << 79;
         QTest::newRow("79 bytes ending in a whole character") << a.repeated(77) + e << 79;
         QTest::newRow("80 bytes") << a.repeated(80) << 79;
+        QTest::newRow("10,000 bytes") << a.repeated(10'000) << 79;
         QTest::newRow("80 bytes, two-byte character cut") << a.repeated(78) + e << 78;
         QTest::newRow("80 bytes, three-byte character cut") << a.repeated(77) + euro << 77;
+        QTest::newRow("80 bytes, three-byte character ending at byte 79")
+            << a.repeated(76) + euro + "b" << 79;
         QTest::newRow("80 bytes, four-byte character cut") << a.repeated(76) + face << 76;
         QTest::newRow("81 bytes, four-byte character cut") << a.repeated(77) + face << 77;
         QTest::newRow("10,000 bytes of three-byte characters") << euro.repeated(3333) + a << 78;
         QTest::newRow("10,000 bytes of four-byte characters") << face.repeated(2500) << 76;
         QTest::newRow("10,000 bytes of mixed characters")
             << (a + e + euro + face).repeated(1000) << 76;
+        QTest::newRow("no character start at all") << notAStart.repeated(100) << 0;
     }
 
     void ShellBufferCutsWholeCharacters() {
@@ -496,7 +501,16 @@ class BadInputTest : public QObject {
         const QByteArray euro = "\xE2\x82\xAC";
         const QByteArray face = "\xF0\x9F\x98\x80";
         const auto text = [](const QByteArray& b) { return QString::fromUtf8(b); };
+        QTest::newRow("https") << site << text(site);
+        QTest::newRow("http with a query")
+            << QByteArray("http://gridora.example.org/a?b=c") << "http://gridora.example.org/a?b=c";
+        QTest::newRow("mailto") << QByteArray("mailto:author@gridora.example.org")
+                                << "mailto:author@gridora.example.org";
+        QTest::newRow("upper-case scheme")
+            << QByteArray("HTTPS://gridora.example.org/") << text(site);
         QTest::newRow("79 bytes") << site + a.repeated(49) + e << text(site + a.repeated(49) + e);
+        QTest::newRow("long address cut to 79 bytes")
+            << site + QByteArray(100, 'p') << text(site + QByteArray(51, 'p'));
         QTest::newRow("80 bytes, two-byte character cut")
             << site + a.repeated(50) + e << text(site + a.repeated(50));
         QTest::newRow("80 bytes, four-byte character cut")
@@ -511,7 +525,11 @@ class BadInputTest : public QObject {
         // Only web addresses and mail links are handed over.
         QTest::newRow("no scheme") << QByteArray("gridora.example.org") << QString();
         QTest::newRow("file") << QByteArray("file:///etc/passwd") << QString();
+        QTest::newRow("file URL of a program") << QByteArray("file:///usr/bin/xterm") << QString();
         QTest::newRow("program") << QByteArray("/usr/bin/xterm") << QString();
+        QTest::newRow("other scheme") << QByteArray("ftp://gridora.example.org/") << QString();
+        QTest::newRow("javascript") << QByteArray("javascript:alert(1)") << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
     }
 
     void DesktopGetsAValidAddressOrNothing() {

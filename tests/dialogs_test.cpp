@@ -4,6 +4,7 @@
 #include "gridora_config.h"
 #include "gui_support.h"
 #include "look.h"
+#include "text_fit.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
 
@@ -290,42 +289,16 @@ QString TextOf(const QWidget* w) {
     return {};
 }
 
-/// The texts that do not fit their controls: labels and radio items beyond their own width
-/// or their frame's inner edge, group box captions beyond their frame. Unnamed controls are
-/// listed by their text.
+/// The texts that do not fit their controls, of the controls named in only (all when it is
+/// empty) less those in skip. Unnamed controls are named by their text.
 QStringList Misfits(const QDialog* d, const QStringList& only, const QStringList& skip) {
-    QStringList misfits;
-    for (const QWidget* w : d->findChildren<QWidget*>()) {
-        const QString name = w->objectName().isEmpty() ? TextOf(w) : w->objectName();
-        if ((!only.isEmpty() && !only.contains(name)) || skip.contains(name)) {
-            continue;
-        }
-        const QFontMetrics fm(w->font());
-        const int room = w->parentWidget()->width() - 2; // the frame's line
-        const QString text = TextOf(w);
-        bool fits = true;
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            if (label->text().isEmpty()) {
-                continue;
-            }
-            fits = fm.horizontalAdvance(text) <= w->width() && fm.height() <= w->height() &&
-                   w->x() + w->width() <= room;
-        } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(radio);
-            option.text = text;
-            const QRect contents =
-                radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-            fits = contents.x() + fm.horizontalAdvance(text) <= w->width() &&
-                   w->x() + w->width() <= room;
-        } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
-            fits = fm.horizontalAdvance(box->title()) + 16 <= w->width();
-        }
-        if (!fits) {
-            misfits << name;
-        }
-    }
-    return misfits;
+    return MeasureTexts(d,
+                        [&only, &skip](const QWidget* w) {
+                            const QString name =
+                                w->objectName().isEmpty() ? TextOf(w) : w->objectName();
+                            return (only.isEmpty() || only.contains(name)) && !skip.contains(name);
+                        })
+        .overflows;
 }
 
 // Dark pixels inside the panel's text area; the rest of the panel is bevel and background.
@@ -565,7 +538,7 @@ class DialogsTest : public QObject {
         });
         Open(OpeningOf(form));
         QCOMPARE(answered->dialog->objectName(), form);
-        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(", ")));
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
     }
 
     void aboutMailLink_data() {

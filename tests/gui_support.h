@@ -1,5 +1,6 @@
 // Shared set-up for the window tests: all five windows with the banner and the desktop
-// hand-over replaced by recorders, and a way to answer a modal dialog.
+// hand-over replaced by recorders, a way to answer a modal dialog, and the board and the
+// information panel read as short strings.
 #pragma once
 
 #include "about_box.h"
@@ -7,6 +8,7 @@
 #include "forms.h"
 #include "help.h"
 #include "main_window.h"
+#include "pictures.h"
 #include "players.h"
 #include "random.h"
 #include "result_messages.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -74,9 +77,65 @@ class Windows {
     std::vector<QUrl> opened;
 };
 
+/// Board button k of the main window.
+inline QPushButton* CellButton(int k) {
+    return Form1->SpeedButtons[static_cast<std::size_t>(k)];
+}
+
 /// Clicks board button k of the main window.
 inline void ClickCell(int k) {
-    QTest::mouseClick(Form1->SpeedButtons[static_cast<std::size_t>(k)], Qt::LeftButton);
+    QTest::mouseClick(CellButton(k), Qt::LeftButton);
+}
+
+/// Clicks the board buttons named by the digits of cells, in turn.
+inline void ClickCells(const QString& cells) {
+    for (QChar c : cells) {
+        ClickCell(c.digitValue());
+    }
+}
+
+/// Each board button as the player sees it, row by row: '.' empty, 'x' cross, 'o' zero,
+/// upper case for the red pictures of a winning line ("XXX/ox./o.o"). A button whose icon
+/// or accessible description does not match what ShownPicture reports shows as '?'.
+inline QString Board() {
+    static const char marks[] = ".xoXO";
+    static const char* const descriptions[] = {
+        "empty", "cross", "zero", "cross, in the winning line", "zero, in the winning line"};
+    QString s;
+    for (int k = 1; k <= 9; ++k) {
+        const Picture p = Form1->ShownPicture(k);
+        const auto i = static_cast<std::size_t>(p);
+        const bool consistent =
+            CellButton(k)->icon().cacheKey() == MarkPicture(p).cacheKey() &&
+            CellButton(k)->accessibleDescription() == QLatin1String(descriptions[i]);
+        s += consistent ? QChar::fromLatin1(marks[i]) : QChar('?');
+        if (k == 3 || k == 6) {
+            s += '/';
+        }
+    }
+    return s;
+}
+
+/// The four values of the information panel: crosses, zeroes, to move, level.
+inline QString Panel() {
+    QStringList values;
+    for (std::size_t i = 4; i < 8; ++i) {
+        values << Form1->Labels[i]->text();
+    }
+    return values.join('|');
+}
+
+/// Sets up the next game: mode 0 against the computer, 1 between two persons; the level;
+/// player 1's figure (0 crosses). Player 1 is Anna, player 2 the Computer or Boris.
+inline void SetGame(int mode, int level, int figureOne) {
+    Game& game = Form1->engine();
+    game.State.Mode = static_cast<std::uint8_t>(mode);
+    game.State.Difficulty = static_cast<std::uint8_t>(level);
+    PlayerOne.Figure = static_cast<std::uint8_t>(figureOne);
+    PlayerTwo.Figure = static_cast<std::uint8_t>(1 - figureOne);
+    PlayerOne.Name = "Anna";
+    PlayerTwo.Name = mode == 0 ? "Computer" : "Boris";
+    Form1->ShowInfo();
 }
 
 /// Whether a modal window is ready for input: shown, the active window and holding the

@@ -38,9 +38,10 @@ installed=(
   share/man/man6/gridora.6.gz
   share/metainfo/io.github.gridora.Gridora.metainfo.xml
 )
-# A help file for each language the build translates into.
-languages=$(sed -n 's/^GRIDORA_LANGUAGES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
-[ -n "$languages" ] || { echo "FAIL: no GRIDORA_LANGUAGES in $build/CMakeCache.txt" >&2; exit 1; }
+# A help file for each language the build translates into (GRIDORA_LANGUAGES, given by CTest
+# from the top-level CMakeLists.txt, separated by spaces).
+languages=${GRIDORA_LANGUAGES:-}
+[ -n "$languages" ] || { echo "FAIL: GRIDORA_LANGUAGES is not set" >&2; exit 1; }
 for language in $languages; do
   installed+=("share/gridora/gridora.$language.hlp")
 done

@@ -18,39 +18,6 @@ namespace gridora::test {
 
 namespace {
 
-QPushButton* Cell(int k) {
-    return Form1->SpeedButtons[static_cast<std::size_t>(k)];
-}
-
-// The marks as the engine reports them shown: '.' empty, 'x' 'o', upper case for red.
-QString Marks() {
-    static const char marks[] = ".xoXO";
-    QString s;
-    for (int k = 1; k <= 9; ++k) {
-        s += QChar::fromLatin1(marks[static_cast<std::size_t>(Form1->ShownPicture(k))]);
-    }
-    return s;
-}
-
-QString Panel() {
-    QStringList values;
-    for (std::size_t i = 4; i < 8; ++i) {
-        values << Form1->Labels[i]->text();
-    }
-    return values.join('|');
-}
-
-void SetGame(int mode, int level, int figureOne) {
-    Game& game = Form1->engine();
-    game.State.Mode = static_cast<std::uint8_t>(mode);
-    game.State.Difficulty = static_cast<std::uint8_t>(level);
-    PlayerOne.Figure = static_cast<std::uint8_t>(figureOne);
-    PlayerTwo.Figure = static_cast<std::uint8_t>(1 - figureOne);
-    PlayerOne.Name = "Anna";
-    PlayerTwo.Name = mode == 0 ? "Computer" : "Boris";
-    Form1->ShowInfo();
-}
-
 QWidget* Focus() {
     return QApplication::focusWidget();
 }
@@ -97,7 +64,7 @@ void Play(Input input, int k) {
     case Input::CursorSpace:
     case Input::CursorEnter:
         CursorTo(k);
-        QCOMPARE(Focus(), Cell(k));
+        QCOMPARE(Focus(), CellButton(k));
         Key(input == Input::CursorSpace ? Qt::Key_Space : Qt::Key_Return);
         break;
     }
@@ -134,7 +101,7 @@ class KeyboardTest : public QObject, WindowsCase {
         QFETCH(QString, keys);
         QFETCH(int, cell);
         FocusBoard();
-        const QString before = Marks();
+        const QString before = Board();
         for (QChar c : keys) {
             Key(c == 'l'   ? Qt::Key_Left
                 : c == 'r' ? Qt::Key_Right
@@ -142,16 +109,16 @@ class KeyboardTest : public QObject, WindowsCase {
                            : Qt::Key_Down);
         }
         QCOMPARE(Form1->CursorCell(), cell);
-        QCOMPARE(Focus(), Cell(cell));
-        QCOMPARE(Marks(), before); // moving plays nothing
+        QCOMPARE(Focus(), CellButton(cell));
+        QCOMPARE(Board(), before); // moving plays nothing
         // The board stays one Tab stop, and Tab comes back to the cursor's cell.
         for (int k = 1; k <= 9; ++k) {
-            QCOMPARE(bool(Cell(k)->focusPolicy() & Qt::TabFocus), k == cell);
+            QCOMPARE(bool(CellButton(k)->focusPolicy() & Qt::TabFocus), k == cell);
         }
         Key(Qt::Key_Tab);
         QCOMPARE(Focus(), Form1->BitBtn1);
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), Cell(cell));
+        QCOMPARE(Focus(), CellButton(cell));
     }
 
     // The focus frame is drawn on the cursor's cell only while the board has the focus.
@@ -164,7 +131,7 @@ class KeyboardTest : public QObject, WindowsCase {
         const QImage framed = Form1->GroupBox2->grab().toImage();
         QVERIFY(framed != plain);
         // Only the first cell changed.
-        const QRect first = Cell(1)->geometry();
+        const QRect first = CellButton(1)->geometry();
         for (int y = 0; y < plain.height(); y += 2) {
             for (int x = 0; x < plain.width(); x += 2) {
                 if (!first.contains(x, y)) {
@@ -231,7 +198,7 @@ class KeyboardTest : public QObject, WindowsCase {
         Form1->engine().State.Turn = 1;
         FocusBoard();
         Play(Input(input), 5);
-        QCOMPARE(Marks(), QStringLiteral("........."));
+        QCOMPARE(Board(), QStringLiteral(".../.../..."));
         QCOMPARE(int(Form1->engine().State.MoveNo), 1); // a new game's count
     }
 
@@ -263,7 +230,7 @@ class KeyboardTest : public QObject, WindowsCase {
             CursorTo(5);
         }
         repeat(key(5));
-        QCOMPARE(Marks(), QStringLiteral("xx.o....."));
+        QCOMPARE(Board(), QStringLiteral("xx./o../..."));
         Play(Input(input), 5);
         bool stayedUp = false;
         auto answered = Answer([&](QDialog* d) {
@@ -303,7 +270,7 @@ class KeyboardTest : public QObject, WindowsCase {
         if (up.isEmpty()) {
             keys();
             // 5, then 1 by Space (Enter finds it taken), the cursor to 2, then 9 and 7.
-            QCOMPARE(Marks(), QStringLiteral("o...x.o.x"));
+            QCOMPARE(Board(), QStringLiteral("o../.x./o.x"));
             return;
         }
         if (up == "HelpViewer") {
@@ -329,7 +296,7 @@ class KeyboardTest : public QObject, WindowsCase {
             QVERIFY(*answered != nullptr);
             QCOMPARE((*answered)->objectName(), up);
         }
-        QCOMPARE(Marks(), QStringLiteral("........."));
+        QCOMPARE(Board(), QStringLiteral(".../.../..."));
         QCOMPARE(int(Form1->engine().State.MoveNo), 1);
         QCOMPARE(Form1->CursorCell(), 1);
     }
@@ -593,12 +560,13 @@ class KeyboardTest : public QObject, WindowsCase {
         QVERIFY(*answered == Form3);
         QStringList described;
         for (int k = 1; k <= 9; ++k) {
-            described << Accessible(Cell(k))->text(QAccessible::Description);
+            described << Accessible(CellButton(k))->text(QAccessible::Description);
         }
         QCOMPARE(described, (QStringList{"cross, in the winning line", "cross, in the winning line",
                                          "cross, in the winning line", "zero", "zero", "empty",
                                          "empty", "empty", "empty"}));
-        QCOMPARE(Accessible(Cell(6))->text(QAccessible::Name), QStringLiteral("Row 2, column 3"));
+        QCOMPARE(Accessible(CellButton(6))->text(QAccessible::Name),
+                 QStringLiteral("Row 2, column 3"));
     }
 
   private:
@@ -620,7 +588,7 @@ class KeyboardTest : public QObject, WindowsCase {
                     Key(Qt::Key_Return); // OK has the focus
                 }
             });
-            const QString before = Marks() + ' ' + Panel();
+            const QString before = Board() + ' ' + Panel();
             Play(input, c.digitValue());
             if (*answered == nullptr) {
                 delete answerers_.back().data();
@@ -633,7 +601,7 @@ class KeyboardTest : public QObject, WindowsCase {
                     trace << QStringLiteral("the main window was not active again");
                 }
             }
-            const QString after = Marks() + ' ' + Panel();
+            const QString after = Board() + ' ' + Panel();
             trace << c + QStringLiteral(": ") + after + ' ' +
                          (after == before && message.isEmpty() ? QStringLiteral("refused")
                                                                : message);

@@ -6,163 +6,24 @@
 #include "gui_support.h"
 #include "help_place.h"
 #include "languages.h"
+#include "text_fit.h"
 
 #include <QAction>
 #include <QDir>
-#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QScopeGuard>
-#include <QStyleOption>
 #include <QTextBrowser>
 
 namespace gridora::test {
 
 namespace {
-QString Plain(QString text) {
-    // A mnemonic's ampersand is not drawn; a doubled one is.
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(u'&');
-    text.replace(u'\x01', u'&');
-    return text;
-}
-
-// A control's rectangle as the design draws it: in a mirrored window, mirrored back.
-QRect Designed(const QWidget* w) {
-    QRect r = w->geometry();
-    if (w->isRightToLeft() && w->parentWidget() != nullptr) {
-        r.moveLeft(w->parentWidget()->width() - r.x() - r.width());
-    }
-    return r;
-}
-
-// The rows a widget's text inks, in its parent's coordinates; a widget without text, its own.
-std::pair<int, int> InkRows(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    if (label == nullptr || label->text().isEmpty()) {
-        return {w->y(), w->y() + w->height()};
-    }
-    const QFontMetrics fm(w->font());
-    const QRect ink = fm.tightBoundingRect(label->text());
-    const int baseline = w->y() + (w->height() - fm.height()) / 2 + fm.ascent();
-    return {baseline + ink.top(), baseline + ink.bottom() + 1};
-}
-
-QString Where(const QWidget* w) {
-    const QString name = w->objectName().isEmpty()
-                             ? w->parentWidget()->objectName() + QStringLiteral(" item")
-                             : w->objectName();
-    return w->window()->objectName() + u'.' + name;
-}
-
 /// What does not fit in one window, one line each.
 QStringList Overflows(QWidget* window) {
-    QStringList found;
-    auto report = [&found](const QWidget* w, const QString& text, int need, int room) {
-        if (need > room) {
-            found << QStringLiteral("%1 \"%2\": %3 px wide, room for %4")
-                         .arg(Where(w), text)
-                         .arg(need)
-                         .arg(room);
-        }
-    };
-    // A line of text laid out from top, one font height tall, whose accents rise above the
-    // font's ascent loses their tops (capital umlauts in Tahoma do, hamzas and the taller
-    // ideographs of another face may), and one whose marks hang below the widget their feet.
-    auto reportTall = [&found](const QWidget* w, const QString& text, int top) {
-        const QFontMetrics fm(w->font());
-        const QRect ink = fm.tightBoundingRect(text);
-        const int inkTop = top + fm.ascent() + ink.top();
-        if (inkTop < 0) {
-            found << QStringLiteral("%1 \"%2\": %3 px cut off at the top")
-                         .arg(Where(w), text)
-                         .arg(-inkTop);
-        }
-        // The tight box may round a pixel outward at the foot, where the design's own
-        // descenders end on the last row.
-        const int inkBottom = top + fm.ascent() + ink.bottom();
-        if (inkBottom > w->height()) {
-            found << QStringLiteral("%1 \"%2\": %3 px cut off at the bottom")
-                         .arg(Where(w), text)
-                         .arg(inkBottom - w->height());
-        }
-    };
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window)) {
-            continue;
-        }
-        const QFontMetrics fm(w->font());
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-            report(label, label->text(), fm.horizontalAdvance(label->text()), label->width());
-            reportTall(label, label->text(), (label->height() - fm.height()) / 2);
-            // A label that sizes itself must still end inside its frame and before the
-            // control beside it (after it in the reading order: measured as designed, left
-            // to right, in a mirrored window too), whose text shares its rows.
-            const QWidget* parent = label->parentWidget();
-            const QRect contents = parent->contentsRect();
-            const int contentsEnd =
-                parent->isRightToLeft() ? parent->width() - contents.left() : contents.right() + 1;
-            const QRect at = Designed(label);
-            int room = contentsEnd - at.x();
-            if (qobject_cast<const QGroupBox*>(parent) != nullptr) {
-                room -= 2; // the frame's own line
-            }
-            const auto [top, bottom] = InkRows(label);
-            for (const QWidget* other :
-                 parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const auto [otherTop, otherBottom] = InkRows(other);
-                if (other != label && other->isVisibleTo(window) && Designed(other).x() > at.x() &&
-                    otherTop < bottom && top < otherBottom) {
-                    room = std::min(room, Designed(other).x() - at.x());
-                }
-            }
-            if (label->font().italic()) {
-                room += 1; // the designed "Email:" meets the address with its italic lean
-            }
-            report(label, label->text(), fm.horizontalAdvance(label->text()), room);
-        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            QStyleOptionButton opt;
-            opt.initFrom(radio);
-            opt.text = radio->text();
-            const QRect contents =
-                radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
-            report(radio, radio->text(), fm.horizontalAdvance(Plain(radio->text())),
-                   contents.width());
-        } else if (auto* button = qobject_cast<QPushButton*>(w);
-                   button && !button->text().isEmpty()) {
-            QStyleOptionButton opt;
-            opt.initFrom(button);
-            opt.text = button->text();
-            opt.icon = button->icon();
-            opt.iconSize = button->iconSize();
-            const QRect contents =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
-            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-            report(button, button->text(), icon + fm.horizontalAdvance(Plain(button->text())),
-                   contents.width());
-        } else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty()) {
-            // The title starts a few pixels in and must end before the frame's right corner.
-            QStyleOptionGroupBox opt;
-            opt.initFrom(group);
-            opt.text = group->title();
-            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &opt,
-                                                               QStyle::SC_GroupBoxLabel, group);
-            report(group, group->title(), title.right() + 1 + 4, group->width());
-            reportTall(group, group->title(), title.top() + (title.height() - fm.height()) / 2);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->text().isEmpty()) {
-            report(edit, edit->text(), fm.horizontalAdvance(edit->text()), edit->width() - 6);
-        } else if (auto* panel = dynamic_cast<BevelPanel*>(w)) {
-            report(panel, panel->caption(), fm.horizontalAdvance(panel->caption()),
-                   panel->width() - 4);
-        }
-    }
-    return found;
+    return MeasureTexts(window).overflows;
 }
 
 /// With GRIDORA_LANGUAGE_SHOTS=DIR, saves what the window looks like, to look at by eye.
@@ -277,7 +138,8 @@ class LanguagesTest : public QObject {
         QTest::newRow("Singapore writes simplified characters")
             << QStringList{"zh-SG", "zh-Hans-SG", "zh-Hans"} << "zh_SG.UTF-8"
             << "zh_CN";
-        QTest::newRow("nothing shipped") << QStringList{"ko-KR", "ko"} << "ko_KR.UTF-8"
+        // qaa to qtz and the regions QM to QZ are kept for private use: no language takes them.
+        QTest::newRow("nothing shipped") << QStringList{"qaa-QM", "qaa"} << "qaa_QM.UTF-8"
                                          << "";
         QTest::newRow("nothing at all") << QStringList{} << ""
                                         << "";

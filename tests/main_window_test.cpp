@@ -2,7 +2,6 @@
 // its board, the banner calls, the help viewer and the hand-over of web addresses.
 #include "gridora_config.h"
 #include "gui_support.h"
-#include "pictures.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,58 +14,11 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <cstring>
 #include <memory>
 
 namespace gridora::test {
 
 namespace {
-
-// Each board button as the player sees it: '.' empty, 'x' cross, 'o' zero, upper case for
-// the red pictures of a winning line. A button whose icon or accessible description does
-// not match what ShownPicture reports shows as '?'.
-QString Board() {
-    QString s;
-    for (int k = 1; k <= 9; ++k) {
-        const Picture p = Form1->ShownPicture(k);
-        const QPushButton* b = Form1->SpeedButtons[static_cast<std::size_t>(k)];
-        static const char marks[] = ".xoXO";
-        static const char* const descriptions[] = {
-            "empty", "cross", "zero", "cross, in the winning line", "zero, in the winning line"};
-        const auto i = static_cast<std::size_t>(p);
-        const bool consistent = b->icon().cacheKey() == MarkPicture(p).cacheKey() &&
-                                b->accessibleDescription() == QLatin1String(descriptions[i]);
-        s += consistent ? QChar::fromLatin1(marks[i]) : QChar('?');
-        if (k == 3 || k == 6) {
-            s += '/';
-        }
-    }
-    return s;
-}
-
-// The four values of the information panel: crosses, zeroes, to move, level.
-QString Panel() {
-    QStringList values;
-    for (std::size_t i = 4; i < 8; ++i) {
-        values << Form1->Labels[i]->text();
-    }
-    return values.join('|');
-}
-
-void Click(const QString& cells) {
-    for (QChar c : cells) {
-        ClickCell(c.digitValue());
-    }
-}
-
-void SetPlayers(int mode, int figureOne, const char* nameOne, const char* nameTwo) {
-    Form1->engine().State.Mode = static_cast<std::uint8_t>(mode);
-    PlayerOne.Figure = static_cast<std::uint8_t>(figureOne);
-    PlayerTwo.Figure = static_cast<std::uint8_t>(1 - figureOne);
-    PlayerOne.Name = nameOne;
-    PlayerTwo.Name = nameTwo;
-    Form1->ShowInfo();
-}
 
 // What an end-of-game message showed while it was up.
 struct EndMessage {
@@ -283,7 +235,7 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
         QFETCH(QString, dialog);
-        Click("5");
+        ClickCells("5");
         bool modal = false;
         auto seen = Answer([&modal](QDialog* d) {
             modal = d->isModal();
@@ -330,8 +282,8 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, clicks);
         QFETCH(QString, board);
         QFETCH(QString, panel);
-        SetPlayers(mode, figureOne, "Anna", mode == 0 ? "Computer" : "Boris");
-        Click(clicks);
+        SetGame(mode, 1, figureOne);
+        ClickCells(clicks);
         QCOMPARE(Board(), board);
         QCOMPARE(Panel(), panel);
     }
@@ -370,7 +322,7 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, board);
         QFETCH(QString, dialog);
         QFETCH(QString, text);
-        SetPlayers(mode, 0, "Anna", mode == 0 ? "Computer" : "Boris");
+        SetGame(mode, 1, 0);
         const EndMessage end = PlayToEnd(clicks);
         QCOMPARE(end.dialog, dialog);
         QVERIFY(end.modal);
@@ -400,11 +352,11 @@ class MainWindowTest : public QObject, WindowsCase {
         QFETCH(QString, before);
         QFETCH(bool, ends);
         QFETCH(int, cell);
-        SetPlayers(mode, 0, "Anna", mode == 0 ? "Computer" : "Boris");
+        SetGame(mode, 1, 0);
         if (ends) {
             QCOMPARE(PlayToEnd(before).dialog, QStringLiteral("Form3"));
         } else {
-            Click(before);
+            ClickCells(before);
         }
         const QString board = Board();
         const QString panel = Panel();
@@ -433,7 +385,7 @@ class MainWindowTest : public QObject, WindowsCase {
         if (ends) {
             QCOMPARE(PlayToEnd(before).dialog, QStringLiteral("Form3"));
         } else {
-            Click(before);
+            ClickCells(before);
         }
         switch (Trigger(trigger)) {
         case Trigger::MenuItem:
@@ -602,83 +554,6 @@ class MainWindowTest : public QObject, WindowsCase {
         QCOMPARE(windows_->opened, std::vector<QUrl>{QUrl(url)});
     }
 
-    void shellLaunchHandsOverOnlyWebAndMailAddresses_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("opened"); // empty: nothing handed over
-        QTest::newRow("https") << QByteArray("https://gridora.example.org/")
-                               << "https://gridora.example.org/";
-        QTest::newRow("http") << QByteArray("http://gridora.example.org/a?b=c")
-                              << "http://gridora.example.org/a?b=c";
-        QTest::newRow("mailto") << QByteArray("mailto:author@gridora.example.org")
-                                << "mailto:author@gridora.example.org";
-        QTest::newRow("upper-case scheme")
-            << QByteArray("HTTPS://gridora.example.org/") << "https://gridora.example.org/";
-        const QByteArray longUrl = "https://gridora.example.org/" + QByteArray(100, 'p');
-        QTest::newRow("long address cut to 79 bytes")
-            << longUrl << QString::fromLatin1(longUrl.left(79));
-        QTest::newRow("file URL") << QByteArray("file:///usr/bin/xterm") << "";
-        QTest::newRow("plain path") << QByteArray("/usr/bin/xterm") << "";
-        QTest::newRow("other scheme") << QByteArray("ftp://gridora.example.org/") << "";
-        QTest::newRow("javascript") << QByteArray("javascript:alert(1)") << "";
-        QTest::newRow("empty") << QByteArray() << "";
-    }
-
-    void shellLaunchHandsOverOnlyWebAndMailAddresses() {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, opened);
-        ShellLaunch(std::string_view(file.constData(), static_cast<std::size_t>(file.size())), "",
-                    "", SW_SHOWNORMAL);
-        if (opened.isEmpty()) {
-            QVERIFY(windows_->opened.empty());
-        } else {
-            QCOMPARE(windows_->opened, std::vector<QUrl>{QUrl(opened)});
-        }
-    }
-
-    void shellBufferCutsAtACharacterBoundary_data() {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("kept");
-        const QByteArray a(76, 'a');
-        const QByteArray twoBytes = "\xC3\xA9";          // é
-        const QByteArray threeBytes = "\xE2\x82\xAC";    // €
-        const QByteArray fourBytes = "\xF0\x9F\x98\x80"; // 😀
-        QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("79 bytes fit") << QByteArray(79, 'a') << 79;
-        QTest::newRow("80 bytes lose one") << QByteArray(80, 'a') << 79;
-        QTest::newRow("10,000 bytes") << QByteArray(10000, 'a') << 79;
-        QTest::newRow("79 bytes ending in a character of two") << a + "a" + twoBytes << 79;
-        QTest::newRow("character of two cut after its first byte") << a + "aa" + twoBytes << 78;
-        QTest::newRow("character of three cut after its second byte") << a + "a" + threeBytes << 77;
-        QTest::newRow("character of three ending at byte 79") << a + threeBytes + "b" << 79;
-        QTest::newRow("character of four cut after its third byte") << a + fourBytes << 76;
-        QTest::newRow("10,000 bytes of characters of three")
-            << threeBytes.repeated(3333) + "a" << 78;
-        QTest::newRow("10,000 bytes of characters of four") << fourBytes.repeated(2500) << 76;
-        QTest::newRow("no character start at all") << QByteArray(100, '\x80') << 0;
-    }
-
-    void shellBufferCutsAtACharacterBoundary() {
-        QFETCH(QByteArray, text);
-        QFETCH(int, kept);
-        struct {
-            char buffer[ShellBufferSize];
-            char after[16];
-        } guarded;
-        std::memset(&guarded, '#', sizeof guarded);
-        const std::size_t n = CopyToShellBuffer(
-            std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-            guarded.buffer);
-        QCOMPARE(n, static_cast<std::size_t>(kept));
-        QCOMPARE(guarded.buffer[n], '\0');
-        QCOMPARE(QByteArray(guarded.after, sizeof guarded.after), QByteArray(16, '#'));
-        const QByteArray copied(guarded.buffer, static_cast<qsizetype>(n));
-        QVERIFY(text.startsWith(copied));
-        if (text.startsWith('\x80')) {
-            return; // no valid prefix to keep
-        }
-        QCOMPARE(QString::fromUtf8(copied).toUtf8(), copied); // valid UTF-8 survives as is
-    }
-
   private:
     // Plays the clicks through to the end of the game, answering its message with OK.
     EndMessage PlayToEnd(const QString& clicks) {
@@ -692,7 +567,7 @@ class MainWindowTest : public QObject, WindowsCase {
             end.board = Board();
             PressOk(d);
         });
-        Click(clicks);
+        ClickCells(clicks);
         return end;
     }
 };

@@ -3,16 +3,12 @@
 // spread over the larger spacing, and no text leaves its control.
 #include "gui_support.h"
 #include "look.h"
+#include "text_fit.h"
 
-#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QRadioButton>
-#include <QStyle>
 
 namespace gridora::test {
 
@@ -39,37 +35,6 @@ QSize InkSize(const QFont& font, const QString& text, qreal ratio) {
         }
     }
     return ink.size();
-}
-
-QString Shown(QString text) {
-    return text.remove(QLatin1Char('&'));
-}
-
-// The width a control needs for its text, and the text's height; an empty size when the
-// control shows no text.
-QSize Needed(const QWidget& w) {
-    const QFontMetrics fm = w.fontMetrics();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
-        if (b->text().isEmpty()) {
-            return {};
-        }
-        int width = fm.horizontalAdvance(Shown(b->text()));
-        if (!b->icon().isNull()) {
-            width += b->iconSize().width() + 4;
-        }
-        if (qobject_cast<const QRadioButton*>(b) != nullptr) {
-            width += b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
-                     b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
-        }
-        return {width, fm.height()};
-    }
-    if (const auto* l = qobject_cast<const QLabel*>(&w); l != nullptr && !l->text().isEmpty()) {
-        return {fm.horizontalAdvance(l->text()), fm.height()};
-    }
-    if (const auto* g = qobject_cast<const QGroupBox*>(&w); g != nullptr && !g->title().isEmpty()) {
-        return {fm.horizontalAdvance(Shown(g->title())) + 8, fm.height()};
-    }
-    return {};
 }
 } // namespace
 
@@ -138,25 +103,11 @@ class ScaledTextTest : public QObject {
         QFETCH(QString, window);
         Windows windows;
         QWidget* top = window == "Form1" ? static_cast<QWidget*>(Form1) : Form4;
-        int checked = 0;
-        QStringList overflowing;
-        for (QWidget* w : top->findChildren<QWidget*>()) {
-            const QSize needed = Needed(*w);
-            if (w->window() != top || needed.isEmpty()) {
-                continue; // the dialogs are the main window's children
-            }
-            ++checked;
-            if (needed.width() > w->width() || needed.height() > w->height()) {
-                overflowing << QStringLiteral("%1 needs %2x%3, has %4x%5")
-                                   .arg(w->objectName())
-                                   .arg(needed.width())
-                                   .arg(needed.height())
-                                   .arg(w->width())
-                                   .arg(w->height());
-            }
-        }
-        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
-        QVERIFY(checked >= 10);
+        top->show(); // a radio group lays its items out when it is shown
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        const TextFit fit = MeasureTexts(top);
+        QVERIFY2(fit.overflows.isEmpty(), qPrintable(fit.overflows.join(QStringLiteral("; "))));
+        QVERIFY(fit.measured >= 10);
     }
 
   private:
