@@ -107,7 +107,10 @@ QPalette ClassicPalette() {
 }
 
 void ApplyClassicLook() {
-    QApplication::setStyle(new ClassicStyle);
+    // The application owns its style, and deletes it when it ends or takes another.
+    auto* style = new ClassicStyle;
+    style->setParent(qApp);
+    QApplication::setStyle(style);
     QApplication::setPalette(ClassicPalette());
     RegisterLayoutFonts();
 }
