@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -692,8 +693,13 @@ HelpViewer::Outcome HelpViewer::Continue() {
             if (verdict == Verdicts().cend()) {
                 browser_->clear();
                 const std::uint64_t current = search_->id;
+                // A style that adjusts another has no name of its own to start by.
+                const QStyle* style = browser_->style();
+                if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) {
+                    style = proxy->baseStyle();
+                }
                 CheckHelpLayout(candidate.read.bytes, browser_->size().expandedTo({100, 100}),
-                                browser_->style()->name(), browser_->font(), this,
+                                style->name(), browser_->font(), this,
                                 [this, current, digest](bool fits) {
                                     if (search_ == nullptr || search_->id != current) {
                                         return; // another file or language was asked for since

@@ -13,9 +13,16 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace gridora::test {
 enum class Opening { AboutMenu, SettingsMenu, SettingsShortcut, WinnerMessage, DrawMessage };
@@ -326,6 +333,27 @@ bool SameBevel(const QImage& a, const QImage& b) {
     return true;
 }
 
+// The first and last columns a button draws anything in between its bevels, in a direction:
+// the whole program's, since a painter takes its direction from there.
+std::pair<int, int> InkColumns(QPushButton* button, Qt::LayoutDirection direction) {
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QCoreApplication::sendPostedEvents(); // the direction reaches the widgets
+    const QImage image = button->grab().toImage();
+    const QRgb face = button->palette().color(QPalette::Button).rgb();
+    int first = image.width();
+    int last = -1;
+    for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (image.pixel(x, y) != face) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
 } // namespace
 
 class DialogsTest : public QObject {
@@ -490,6 +518,34 @@ class DialogsTest : public QObject {
         Open(OpeningOf(form));
         QCOMPARE(answered->dialog->objectName(), form);
         QVERIFY(!answered->leftOpen);
+    }
+
+    // A right-to-left button is its left-to-right self mirrored: caption and icon centred
+    // together, the icon on the right, and the caption clear of the border and the focus frame.
+    void rightToLeftButtonsAreMirrored_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Help, Hebrew") << "BitBtn1" << QStringLiteral("&עזרה");
+        QTest::newRow("New game, Hebrew") << "BitBtn2" << QStringLiteral("&משחק חדש");
+        QTest::newRow("Close, Arabic") << "BitBtn3" << QStringLiteral("إغلا&ق");
+    }
+    void rightToLeftButtonsAreMirrored() {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        auto* b = Form1->findChild<QPushButton*>(button);
+        QVERIFY(b != nullptr && !b->icon().isNull());
+        b->setText(caption);
+        const auto [left, right] = InkColumns(b, Qt::LeftToRight);
+        QVERIFY(left < right);
+        const auto [rtlLeft, rtlRight] = InkColumns(b, Qt::RightToLeft);
+        const int last = b->width() - 1;
+        // Centring rounds down either way and a letter's sides differ: two pixels' leeway.
+        QVERIFY2(std::abs(rtlLeft - (last - right)) <= 2 && std::abs(rtlRight - (last - left)) <= 2,
+                 qPrintable(QStringLiteral("drawn in columns %1 to %2, the mirror is %3 to %4")
+                                .arg(rtlLeft)
+                                .arg(rtlRight)
+                                .arg(last - right)
+                                .arg(last - left)));
     }
 
     void messageDialogsClose_data() {

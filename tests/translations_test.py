@@ -8,7 +8,9 @@ lupdate runs over the sources into a copy of each .ts file, so a text added to t
 not yet translated, or a translation left unfinished or for a text the code no longer has,
 fails here. Each translation keeps the placeholders and the mnemonic of its source. Each
 language keeps one word per concept (the Settings items and the help that names them, player
-2's kind and its default name) and its typography (French spaces, Russian dashes)."""
+2's kind and its default name, the panel and the help) and its typography (French spaces,
+Russian dashes). A right-to-left help marks its tables right to left; a Chinese or Japanese
+help breaks no line inside a sentence, where the viewer would show a space."""
 import configparser
 import re
 import shutil
@@ -58,6 +60,136 @@ def check_words(language):
                 ("GameTexts", "Strongest", None)]:
         if f"<b>{words[key]}</b>" not in html:
             problem(help_file.name, f"does not name {words[key]!r} ({key[1]}) as Settings does")
+
+
+# The texts that name one thing, by (context, source, comment).
+CONCEPTS = {
+    "computer": [("GameTexts", "Computer", None), ("TForm4", "Computer", "opponent")],
+    "human": [("TForm4", "Human", None)],
+    "crosses": [("TForm1", "Crosses:", None), ("TForm4", "Crosses", None)],
+    "zeroes": [("TForm1", "Zeroes:", None), ("TForm4", "Zeroes", None)],
+    "easiest": [("GameTexts", "Easiest", None)],
+    "new": [("TForm1", "&New", None)],
+    "new game": [("TForm1", "&New", None), ("TForm1", "N&ew game", None)],
+    "move first": [("TForm4", "Move", None)],
+    "help": [("TForm1", "&Help", None), ("TForm1", "&Help", "menu"), ("TForm4", "&Help", None)],
+    "link": [("HelpViewer", "Link: %1", None)],
+    "winning line": [("TForm1", "cross, in the winning line", None),
+                     ("TForm1", "zero, in the winning line", None)],
+    "email": [("TForm2", "Email:", None)],
+    "panel": [("TForm1", "Information", None)],
+}
+# (language, concept, term, words the term replaced): each text of the concept holds the term,
+# and so does the help; the replaced words (patterns, in any case) appear in none of them, nor
+# in the desktop entry or the AppStream data.
+TERMS = [
+    ("ar", "new", "جديد", [r"\bابدأ\b"]),
+    ("ar", "move first", "البادئ", [r"\bالبداية\b"]),
+    ("de", "winning line", "Gewinnreihe", ["Gewinnlinie"]),
+    ("he", "winning line", "קו הניצחון", ["שורת הניצחון"]),
+    ("he", "email", 'דוא"ל', ["מייל"]),
+    ("it", "help", "Guida", [r"\bAiuto\b"]),
+    ("pl", "human", "Człowiek", [r"\bOsoba\b"]),
+    ("pl", "link", "Link", [r"\błącz"]),
+    ("pt_BR", "panel", "Status do jogo", ["Estado do jogo"]),
+    ("ru", "easiest", "Простой", [r"\bЛегкий\b"]),
+    ("uk", "computer", "Комп’ютер", [r"\bбот"]),
+    ("uk", "human", "Людина", [r"\bОсоба\b"]),
+    ("uk", "crosses", "Хрестики", [r"<b>Хрестик:?</b>"]),
+    ("uk", "zeroes", "Нулики", [r"<b>Нулик:?</b>"]),
+    ("zh_CN", "human", "真人", ["<b>玩家</b>"]),
+    ("zh_CN", "new game", "新游戏", ["新局"]),
+]
+
+
+def plain(text):
+    """A text as read: without its mnemonic and markup, one kind of Hebrew double quote."""
+    text = re.sub(r"\(&[^&\s]\)", "", text).replace("&&", "\0").replace("&", "")
+    return re.sub(r"<[^>]+>", "", text).replace("\0", "&").replace("\u05f4", '"')
+
+
+def check_terms(language, entry, metainfo):
+    words = translations(language)
+    help_file = source / "assets" / f"gridora.{language}.hlp"
+    html = help_file.read_text(encoding="utf-8") if help_file.exists() else ""
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    others = {"desktop entry": " ".join(v for k, v in entry.items() if k.endswith(f"[{language}]")),
+              "metainfo": " ".join("".join(e.itertext()) for e in metainfo.iter()
+                                   if e.get(lang) == language)}
+    for term_language, concept, term, replaced in TERMS:
+        if term_language != language:
+            continue
+        texts = {f"gridora_{language}.ts {key[0]} {key[1]!r}": words[key]
+                 for key in CONCEPTS[concept]}
+        for where, text in texts.items():
+            if term not in plain(text):
+                problem(where, f"{text!r} does not say {term!r} ({concept})")
+        if term not in plain(html):
+            problem(help_file.name, f"does not say {term!r} ({concept}) as the windows do")
+        others[help_file.name] = html.replace("\u05f4", '"')
+        for where, text in others.items():
+            for old in replaced:
+                for found in re.findall(f".{{0,12}}{old}.{{0,12}}", text, re.IGNORECASE):
+                    problem(where, f"says {found!r} where the windows say {term!r} ({concept})")
+
+
+RIGHT_TO_LEFT = {"ar", "he"}
+
+
+def check_direction(language):
+    """The viewer gives each block the direction it is marked with, and a table's cells
+    their table's: a right-to-left help marks every table and nothing left to right."""
+    path = source / "assets" / f"gridora.{language}.hlp"
+    if language not in RIGHT_TO_LEFT or not path.exists():
+        return
+    html = path.read_text(encoding="utf-8")
+    for table in re.findall(r"<table\b[^>]*>", html):
+        if not re.search(r'\sdir="rtl"', table):
+            problem(path.name, f"a table not marked right to left: {table}")
+    for tag in re.findall(r'<(?!table\b)[a-z0-9]+\b[^>]*\sdir="ltr"[^>]*>', html):
+        problem(path.name, f"a block marked left to right: {tag}")
+
+
+CJK = {"ja", "zh_CN"}
+CJK_PUNCTUATION = "。、，：；！？）」』】"
+INLINE = {"a", "b", "i", "em", "strong", "span", "code", "kbd"}
+
+
+def is_cjk(c):
+    o = ord(c)
+    return (0x3000 <= o <= 0x9fff or 0xf900 <= o <= 0xfaff or 0xff00 <= o <= 0xffef
+            or c in "“”‘’")
+
+
+def check_cjk_breaks(language):
+    """A line break between two Chinese or Japanese characters, or after their punctuation,
+    shows as a space; beside a Latin word or a digit the space is meant."""
+    path = source / "assets" / f"gridora.{language}.hlp"
+    if language not in CJK or not path.exists():
+        return
+    html = path.read_text(encoding="utf-8")
+    body = html.split("<body", 1)[-1]
+    # The body's text, with None for each tag that starts or ends a block.
+    text = []
+    for part in re.findall(r"<[^>]*>|[^<]+", body):
+        if part.startswith("<"):
+            name = re.match(r"</?\s*([a-zA-Z0-9]*)", part).group(1).lower()
+            if name not in INLINE:
+                text.append(None)
+        else:
+            text.extend(part)
+    line = html[: len(html) - len(body)].count("\n") + 1
+    for i, c in enumerate(text):
+        if c != "\n":
+            continue
+        line += 1
+        before = next((t for t in reversed(text[:i]) if t is None or t not in " \t"), None)
+        after = next((t for t in text[i + 1:] if t is None or t not in " \t\n"), None)
+        if before is None or after is None:
+            continue
+        if (is_cjk(before) and is_cjk(after)) or before in CJK_PUNCTUATION:
+            around = "".join(t or "|" for t in text[max(0, i - 8):i + 9])
+            problem(f"{path.name}:{line}", f"a line break inside a sentence: {around!r}")
 
 
 def check_typography(language):
@@ -168,6 +300,9 @@ with tempfile.TemporaryDirectory() as work:
         check_ts(language, Path(work))
         check_words(language)
         check_typography(language)
+        check_terms(language, entry["Desktop Entry"], metainfo)
+        check_direction(language)
+        check_cjk_breaks(language)
         check_help(language)
         check_desktop_entry(language, entry["Desktop Entry"])
         check_metainfo(language, metainfo)

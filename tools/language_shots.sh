@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Screenshots of the real program in a language, under an Xvfb server of its own: the main
-# window after two moves against the computer, and the Settings dialog.
-#   tools/language_shots.sh GRIDORA LANG OUTDIR TAG
+# window after two moves against the computer, and the Settings dialog; with "help", the help
+# too, at the Settings topic (F1 in Settings) and at the game's (F1 in the main window).
+#   tools/language_shots.sh GRIDORA LANG OUTDIR TAG [help]
 #   e.g. tools/language_shots.sh build/app/gridora de_DE.UTF-8 docs de
-# writes OUTDIR/main-window-TAG.png and OUTDIR/settings-TAG.png.
+# writes OUTDIR/main-window-TAG.png and OUTDIR/settings-TAG.png, with "help" also
+# OUTDIR/help-settings-TAG.png and OUTDIR/help-game-TAG.png.
 set -euo pipefail
-exe=$1 lang=$2 out=$3 tag=$4
+exe=$1 lang=$2 out=$3 tag=$4 help=${5:-}
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/own_xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-shots.XXXXXX")
 game_pid=
@@ -55,3 +57,30 @@ settings=$(xdotool search --onlyvisible --name . 2>/dev/null | while read -r id;
 done | tail -n1)
 import -window "$settings" "$out/settings-$tag.png"
 echo "wrote $out/main-window-$tag.png and $out/settings-$tag.png"
+[ "$help" = help ] || exit 0
+
+help_window() { # the visible window that is neither the main window nor Settings
+  local id found=
+  for _ in $(seq 50); do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [ "$id" != "$window" ] && [ "$id" != "$settings" ] && found=$id
+    done
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || { echo "the help window did not appear" >&2; exit 1; }
+  echo "$found"
+}
+xdotool windowfocus --sync "$settings" key --clearmodifiers F1
+sleep 0.8
+viewer=$(help_window)
+import -window "$viewer" "$out/help-settings-$tag.png"
+xdotool windowfocus --sync "$viewer" key --clearmodifiers Escape
+xdotool windowfocus --sync "$settings" key --clearmodifiers Escape
+sleep 0.5
+settings=
+xdotool windowfocus --sync "$window" key --clearmodifiers F1
+sleep 0.8
+viewer=$(help_window)
+import -window "$viewer" "$out/help-game-$tag.png"
+echo "wrote $out/help-settings-$tag.png and $out/help-game-$tag.png"

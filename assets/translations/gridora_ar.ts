@@ -24,7 +24,7 @@
     <message>
         <source>%1 has won!</source>
         <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
-        <translation>فاز %1!</translation>
+        <translation>الفوز لـ%1!</translation>
     </message>
     <message>
         <source>Easiest</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;ابدأ</translation>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -300,7 +300,7 @@
     <message>
         <source>Move</source>
         <extracomment>Who moves first</extracomment>
-        <translation>البداية</translation>
+        <translation>البادئ</translation>
     </message>
     <message>
         <source>&amp;Help</source>

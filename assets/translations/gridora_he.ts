@@ -24,7 +24,7 @@
     <message>
         <source>%1 has won!</source>
         <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
-        <translation>%1 ניצח!</translation>
+        <translation>ניצחון ל־%1!</translation>
     </message>
     <message>
         <source>Easiest</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>איקס, בשורת הניצחון</translation>
+        <translation>איקס, בקו הניצחון</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>עיגול, בשורת הניצחון</translation>
+        <translation>עיגול, בקו הניצחון</translation>
     </message>
     <message>
         <source>empty</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Email:</source>
-        <translation>מייל:</translation>
+        <translation>דוא&quot;ל:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>N&amp;ew game</source>
@@ -162,7 +162,7 @@
     <message>
         <source>&amp;Help</source>
         <comment>menu</comment>
-        <translation>&amp;Aiuto</translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>Cancel</source>

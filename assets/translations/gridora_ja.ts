@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>バツ、勝ちの列</translation>
+        <translation>バツ、勝ちライン</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>マル、勝ちの列</translation>
+        <translation>マル、勝ちライン</translation>
     </message>
     <message>
         <source>empty</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Programming and idea:</source>
-        <translation>プログラムとアイデア:</translation>
+        <translation>企画・プログラム:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>メール</translation>
+        <translation>Mail:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Link: %1</source>
-        <translation>Łącze: %1</translation>
+        <translation>Link: %1</translation>
     </message>
 </context>
 <context>
@@ -289,8 +289,7 @@
     </message>
     <message>
         <source>Human</source>
-        <translatorcomment>&quot;Człowiek&quot; is wider than the item (44 px, room for 39)</translatorcomment>
-        <translation>Osoba</translation>
+        <translation>Człowiek</translation>
     </message>
     <message>
         <source>Opponent</source>

@@ -90,7 +90,7 @@
     <name>TForm1</name>
     <message>
         <source>Information</source>
-        <translation>Estado do jogo</translation>
+        <translation>Status do jogo</translation>
     </message>
     <message>
         <source>Crosses:</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>About &quot;Gridora&quot;</source>
-        <translation>Sobre o “Gridora”</translation>
+        <translation>Sobre o Gridora</translation>
     </message>
     <message>
         <source>Version %1</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Easiest</source>
-        <translation>Легкий</translation>
+        <translation>Простой</translation>
     </message>
     <message>
         <source>Normal</source>

@@ -20,8 +20,7 @@
     <message>
         <source>Computer</source>
         <extracomment>Player 2&apos;s default name against the computer (also in Settings)</extracomment>
-        <translatorcomment>The same word as the Settings item, where &quot;Комп’ютер&quot; does not fit (55 px, room for 47)</translatorcomment>
-        <translation>Бот</translation>
+        <translation>Комп’ютер</translation>
     </message>
     <message>
         <source>%1 has won!</source>
@@ -117,11 +116,11 @@
     </message>
     <message>
         <source>Crosses:</source>
-        <translation>Хрестик:</translation>
+        <translation>Хрестики:</translation>
     </message>
     <message>
         <source>Zeroes:</source>
-        <translation>Нулик:</translation>
+        <translation>Нулики:</translation>
     </message>
     <message>
         <source>Move for:</source>
@@ -274,12 +273,11 @@
     </message>
     <message>
         <source>Crosses</source>
-        <translatorcomment>Singular as in the panel: &quot;Хрестики&quot; is wider than the item (48 px, room for 47)</translatorcomment>
-        <translation>Хрестик</translation>
+        <translation>Хрестики</translation>
     </message>
     <message>
         <source>Zeroes</source>
-        <translation>Нулик</translation>
+        <translation>Нулики</translation>
     </message>
     <message>
         <source>Player 2</source>
@@ -288,13 +286,11 @@
     <message>
         <source>Computer</source>
         <comment>opponent</comment>
-        <translatorcomment>&quot;Комп’ютер&quot; is wider than the item (55 px, room for 47)</translatorcomment>
-        <translation>Бот</translation>
+        <translation>Комп’ютер</translation>
     </message>
     <message>
         <source>Human</source>
-        <translatorcomment>&quot;Людина&quot; is wider than the item (40 px, room for 39)</translatorcomment>
-        <translation>Особа</translation>
+        <translation>Людина</translation>
     </message>
     <message>
         <source>Opponent</source>

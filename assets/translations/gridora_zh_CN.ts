@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>新局(&amp;N)</translation>
+        <translation>新游戏(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>名字</translation>
+        <translation>名字：</translation>
     </message>
     <message>
         <source>Figures</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Human</source>
-        <translation>玩家</translation>
+        <translation>真人</translation>
     </message>
     <message>
         <source>Opponent</source>
