@@ -8,7 +8,7 @@ lupdate runs over the sources into a copy of each .ts file, so a text added to t
 not yet translated, or a translation left unfinished or for a text the code no longer has,
 fails here. Each translation keeps the placeholders and the mnemonic of its source. Each
 language keeps one word per concept (the Settings items and the help that names them, player
-2's kind and its default name) and its typography (French spaces, Russian dashes)."""
+2's kind and its default name) and its typography (French spaces, Russian dashes, the spoken sentences' signs)."""
 import configparser
 import re
 import shutil
@@ -78,6 +78,20 @@ def check_typography(language):
             if language == "ru":
                 for bad in re.findall(r".{0,12}[ \n]—.{0,12}", text):
                     problem(where, f"a breaking space before a dash: {bad!r}")
+
+
+def check_spoken_punctuation(language):
+    """What a screen reader is told ends and joins its sentences, and lists the cells of a
+    line, with the script's own signs: full-width in Chinese and Japanese, the Arabic comma and
+    semicolon in Arabic (whose full stop is the Latin one)."""
+    foreign = {"ja": ".,;", "zh_CN": ".,;", "ar": ",;"}.get(language)
+    if foreign is None:
+        return
+    for (context, src, _), text in translations(language).items():
+        if context == "SpokenTexts":
+            for sign in sorted(set(foreign) & set(text)):
+                problem(f"gridora_{language}.ts {context} {src!r}",
+                        f"the ASCII {sign!r} in spoken {text!r}")
 
 
 def check_ts(language, work):
@@ -168,6 +182,7 @@ with tempfile.TemporaryDirectory() as work:
         check_ts(language, Path(work))
         check_words(language)
         check_typography(language)
+        check_spoken_punctuation(language)
         check_help(language)
         check_desktop_entry(language, entry["Desktop Entry"])
         check_metainfo(language, metainfo)

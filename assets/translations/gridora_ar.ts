@@ -90,19 +90,19 @@
     <name>SpokenTexts</name>
     <message>
         <source>cross</source>
-        <translation>X</translation>
+        <translation>إكس</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation>O</translation>
+        <translation>أو</translation>
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>X، في خط الفوز</translation>
+        <translation>إكس، في خط الفوز</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>O، في خط الفوز</translation>
+        <translation>أو، في خط الفوز</translation>
     </message>
     <message>
         <source>empty</source>
@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation>X، الصف %1، العمود %2.</translation>
+        <translation>إكس، الصف %1، العمود %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation>O، الصف %1، العمود %2.</translation>
+        <translation>أو، الصف %1، العمود %2.</translation>
     </message>
     <message>
         <source>The game is over.</source>
@@ -147,28 +147,28 @@
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدور: %1.</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>إكس: %1.</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو: %1.</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى: %1.</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ %2</translation>
     </message>
 </context>
 <context>

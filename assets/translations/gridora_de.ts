@@ -147,28 +147,28 @@
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug: %1.</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuze: %1.</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreise: %1.</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe: %1.</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -147,28 +147,28 @@
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronds&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;; %2</translation>
     </message>
 </context>
 <context>

@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>איקס, בשורת הניצחון</translation>
+        <translation>איקס, בקו הניצחון</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>עיגול, בשורת הניצחון</translation>
+        <translation>עיגול, בקו הניצחון</translation>
     </message>
     <message>
         <source>empty</source>
@@ -147,28 +147,28 @@
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>תור: %1.</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>איקס: %1.</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>עיגול: %1.</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>רמה: %1.</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>バツ、勝ちの列</translation>
+        <translation>バツ、勝ちライン</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>マル、勝ちの列</translation>
+        <translation>マル、勝ちライン</translation>
     </message>
     <message>
         <source>empty</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Winning line: %1.</source>
-        <translation>勝ちの列: %1。</translation>
+        <translation>勝ちライン：%1。</translation>
     </message>
     <message>
         <source>New game.</source>
@@ -147,28 +147,28 @@
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>手番：%1。</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>バツ：%1。</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>マル：%1。</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル：%1。</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

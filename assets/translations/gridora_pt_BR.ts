@@ -134,41 +134,41 @@
     </message>
     <message>
         <source>New game.</source>
-        <translation>Nova partida.</translation>
+        <translation>Novo jogo.</translation>
     </message>
     <message>
         <source>Cross, row %1, column %2.</source>
-        <translation>Cruz, linha %1, coluna %2.</translation>
+        <translation>Xis, linha %1, coluna %2.</translation>
     </message>
     <message>
         <source>Zero, row %1, column %2.</source>
-        <translation>Círculo, linha %1, coluna %2.</translation>
+        <translation>Bolinha, linha %1, coluna %2.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vez de: %1.</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xis: %1.</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolinha: %1.</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível: %1.</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -147,28 +147,28 @@
     <message>
         <source>%1 %2</source>
         <extracomment>Two spoken sentences, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Move for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходит: %1.</translation>
     </message>
     <message>
         <source>Crosses: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестики: %1.</translation>
     </message>
     <message>
         <source>Zeroes: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нолики: %1.</translation>
     </message>
     <message>
         <source>Level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень: %1.</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>Two cells of the winning line, one after the other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
