@@ -107,6 +107,7 @@ QString SpokenTexts::Status(const Game& game) {
 }
 
 void SpokenTexts::Forget() {
+    unplayed_ = nullptr;
     marks_.clear();
     line_.clear();
 }
@@ -138,13 +139,31 @@ void SpokenTexts::NewGame(const Game& game) {
     Say({tr("New game.")}, game);
 }
 
+SpokenTexts::~SpokenTexts() {
+    if (observing_) {
+        QAccessible::removeActivationObserver(this);
+    }
+}
+
 void SpokenTexts::FirstShown(const Game& game) {
-    // Nobody listening, nothing to do: start-up stays as cheap as without a screen reader.
+    // Nobody listening, nothing to do but wait: start-up stays as cheap as without a screen
+    // reader. The toolkit's bridge to one is often connected only after the first frame.
     if (!AnnouncementsHeard()) {
-        marks_.clear();
+        unplayed_ = &game;
+        if (!observing_) {
+            observing_ = true;
+            QAccessible::installActivationObserver(this);
+        }
         return;
     }
-    held_ = Sentences({tr("New game."), Sentences(std::exchange(marks_, {})), Turn(game)});
+    held_ = Sentences({held_, tr("New game."), Sentences(std::exchange(marks_, {})), Turn(game)});
+}
+
+void SpokenTexts::accessibilityActiveChanged(bool active) {
+    if (active && unplayed_ != nullptr) {
+        FirstShown(*std::exchange(unplayed_, nullptr));
+        QCoreApplication::postEvent(&window_, new QEvent(SpeakEvent), Qt::LowEventPriority);
+    }
 }
 
 void SpokenTexts::StatusKey(const Game& game) {
@@ -165,6 +184,7 @@ void SpokenTexts::SayHeld() {
 }
 
 void SpokenTexts::Say(QStringList said, const Game& game) {
+    unplayed_ = nullptr;
     said << std::exchange(marks_, {});
     if (game.State.Active != 0) {
         said << Turn(game);

@@ -5,6 +5,7 @@
 
 #include "game.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QString>
@@ -15,7 +16,7 @@ class QWidget;
 
 namespace gridora {
 
-class SpokenTexts {
+class SpokenTexts : QAccessible::ActivationObserver {
     Q_DECLARE_TR_FUNCTIONS(SpokenTexts)
 
   public:
@@ -25,6 +26,9 @@ class SpokenTexts {
 
     /// Speaks for window, through Announce.
     explicit SpokenTexts(QWidget& window) : window_(window) {}
+    ~SpokenTexts() override;
+    SpokenTexts(const SpokenTexts&) = delete;
+    SpokenTexts& operator=(const SpokenTexts&) = delete;
 
     /// A board button's name: its row and column.
     static QString CellName(int cell);
@@ -51,7 +55,8 @@ class SpokenTexts {
     void Played(const Game& game);
     /// Says that a new game is ready, with the computer's opening mark, and whose move it is.
     void NewGame(const Game& game);
-    /// The game the window opens with, said once the window is up, if anybody listens.
+    /// The game the window opens with, said once the window is up, if anybody listens, or
+    /// once a screen reader comes, as long as nothing has been played.
     void FirstShown(const Game& game);
     /// Says the state of the game.
     void StatusKey(const Game& game);
@@ -62,12 +67,15 @@ class SpokenTexts {
 
   private:
     void Say(QStringList said, const Game& game);
+    void accessibilityActiveChanged(bool active) override;
 
     QWidget& window_;
     QStringList marks_;
     std::vector<int> line_;
     bool messageShown_ = false;
     QString held_; // waits for the window's return from a message
+    const Game* unplayed_ = nullptr; // the first game, while nobody has heard of it
+    bool observing_ = false;
 };
 
 } // namespace gridora
