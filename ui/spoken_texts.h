@@ -73,7 +73,7 @@ class SpokenTexts : QAccessible::ActivationObserver {
     QStringList marks_;
     std::vector<int> line_;
     bool messageShown_ = false;
-    QString held_; // waits for the window's return from a message
+    QString held_;                   // waits for the window's return from a message
     const Game* unplayed_ = nullptr; // the first game, while nobody has heard of it
     bool observing_ = false;
 };
