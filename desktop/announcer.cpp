@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace gridora {
 
@@ -48,10 +49,30 @@ QAccessibleInterface* NotifierFactory(const QString&, QObject* object) {
     auto* notifier = dynamic_cast<Notifier*>(object);
     return notifier != nullptr ? new NotifierAccessible(notifier) : nullptr;
 }
+
+Announcer& Replacement() {
+    static Announcer announcer;
+    return announcer;
+}
 } // namespace
 
+bool AnnouncementsHeard() {
+    return Replacement() ? true : QAccessible::isActive();
+}
+
+void SetAnnouncer(Announcer announcer) {
+    Replacement() = std::move(announcer);
+}
+
 void Announce(QWidget& window, const QString& text) {
-    if (!QAccessible::isActive() || text.isEmpty()) {
+    if (text.isEmpty()) {
+        return;
+    }
+    if (const Announcer& replacement = Replacement()) {
+        replacement(window, text);
+        return;
+    }
+    if (!QAccessible::isActive()) {
         return;
     }
     auto* notifier = dynamic_cast<Notifier*>(

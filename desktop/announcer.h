@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -12,5 +13,14 @@ namespace gridora {
 /// none listens. The notifier is made at the first announcement, so start-up never pays for
 /// it, and it draws nothing.
 void Announce(QWidget& window, const QString& text);
+
+/// Whether anything listens to Announce: a screen reader, or the announcer set below.
+bool AnnouncementsHeard();
+
+using Announcer = std::function<void(QWidget& window, const QString& text)>;
+
+/// Replaces the delivery to the screen reader (tests record what would be said); an empty
+/// function restores it.
+void SetAnnouncer(Announcer announcer);
 
 } // namespace gridora

@@ -1,5 +1,6 @@
 // The main window as the player meets it: its controls and menu, the game played through
 // its board, the banner calls, the help viewer and the hand-over of web addresses.
+#include "announcer.h"
 #include "gridora_config.h"
 #include "gui_support.h"
 
@@ -52,6 +53,20 @@ QRect AnchorInViewport(QTextBrowser* browser, const QString& anchor) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             if (it.fragment().charFormat().anchorNames().contains(anchor)) {
                 c.setPosition(it.fragment().position());
+                return browser->cursorRect(c);
+            }
+        }
+    }
+    return {};
+}
+
+// Where the first link to href starts in the browser's viewport.
+QRect LinkInViewport(QTextBrowser* browser, const QString& href) {
+    for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorHref() == href) {
+                QTextCursor c(browser->document());
+                c.setPosition(it.fragment().position() + 1);
                 return browser->cursorRect(c);
             }
         }
@@ -512,6 +527,26 @@ class MainWindowTest : public QObject, WindowsCase {
                      qPrintable(QStringLiteral("anchor at y %1").arg(anchor.y())));
         }
         QCOMPARE(windows_->banner.shows.size(), std::size_t{1});
+    }
+
+    // A link followed in the help shows its topic at the top of the view and says its heading.
+    void followedLinkShowsItsTopic() {
+        QStringList said;
+        SetAnnouncer([&said](QWidget&, const QString& text) { said << text; });
+        Form1->Help2->trigger();
+        HelpViewer& viewer = HelpViewer::Instance();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTextBrowser* browser = viewer.Browser();
+        const QRect link = LinkInViewport(browser, "#context-50");
+        QVERIFY(link.isValid());
+        QVERIFY(!AnchorInViewport(browser, "context-50").intersects(browser->viewport()->rect()));
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link.center());
+        const QRect anchor = AnchorInViewport(browser, "context-50");
+        SetAnnouncer({});
+        QVERIFY(anchor.isValid());
+        QVERIFY2(anchor.top() >= 0 && anchor.bottom() < browser->viewport()->height() / 4,
+                 qPrintable(QStringLiteral("anchor at y %1").arg(anchor.y())));
+        QCOMPARE(said, QStringList{"Two players"});
     }
 
     void missingHelpFileIsReportedInTheViewer() {

@@ -164,6 +164,25 @@ def turn(who):
     return WORDS["turn"].format(name=WORDS[who])
 
 
+def start_up_sentence():
+    """Once the window is up the game says that a new game is ready and whose move it is."""
+    hear("the start-up sentence", notification(WORDS["new"], turn("player1")))
+
+
+def last_mark_with_result(what, last_mark, result):
+    """The result message is read with the game's last mark before its text."""
+    hear(what, WORDS["title"], "^" + last_mark + " " + result.removeprefix("^"), r"^OK")
+    return seen
+
+
+def not_said_again(what, since, pattern):
+    """Nothing of what the result message said is said again after it."""
+    again = [line for line in spoken[since:seen] if re.search(pattern, line)]
+    if again:
+        fail(f"{what}: said again after the message: {again!r}")
+    print(f"ok: {what}: not said again", flush=True)
+
+
 hear("Orca start", WORDS["ready"], seconds=60)
 env = dict(os.environ, LANG=WORDS["locale"], QT_MESSAGE_PATTERN="%{time h:mm:ss.zzz} %{message}")
 if language != "en":
@@ -172,6 +191,7 @@ game = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL,
                         stdout=open(os.path.join(work, "app.log"), "w"), stderr=subprocess.STDOUT)
 try:
     hear("the game window", r"^Gridora")
+    start_up_sentence()
 
     # A move against the computer: the mark, the reply and whose turn, in one notification.
     key("5")
@@ -200,11 +220,12 @@ try:
         key(str(cell))
         hear(f"mark on {cell}", notification(mark(figure, cell), turn(after)))
     key("3")
-    hear("the winner message", WORDS["title"], WORDS["won"], r"^OK")
+    after_win = last_mark_with_result("the winner message", mark("cross", 3), WORDS["won"])
     key("Return")
-    hear("the winning line", notification(mark("cross", 3), WORDS["line"]))
+    hear("the winning line", notification(WORDS["line"]))
     key("9")
     hear("a key after the end", notification(WORDS["over"]))
+    not_said_again("the winning mark", after_win, mark("cross", 3))
 
     # A draw.
     key("ctrl+n")
@@ -214,13 +235,14 @@ try:
         hear(f"mark on {cell}", mark("cross" if "12354687".index(cell) % 2 == 0 else "zero",
                                       int(cell)))
     key("9")
-    hear("the draw message", WORDS["title"], WORDS["draw"], r"^OK")
+    after_draw = last_mark_with_result("the draw message", mark("cross", 9), WORDS["draw"])
     key("Return")
-    hear("the last mark", notification(mark("cross", 9)))
+    hear("back in the game", r"^Gridora")
 
     # The computer again, moving first: Settings opens where it was left, on Human.
     key("ctrl+s")
     hear("Settings open", WORDS["settings"], WORDS["human"])
+    not_said_again("the draw's last mark", after_draw, mark("cross", 9))
     key("Left")
     hear("Computer", "^" + WORDS["computer"])
     key("Tab")

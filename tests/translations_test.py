@@ -9,8 +9,9 @@ not yet translated, or a translation left unfinished or for a text the code no l
 fails here. Each translation keeps the placeholders and the mnemonic of its source. Each
 language keeps one word per concept (the Settings items and the help that names them, player
 2's kind and its default name, the panel and the help) and its typography (French spaces,
-Russian dashes). A right-to-left help marks its tables right to left; a Chinese or Japanese
-help breaks no line inside a sentence, where the viewer would show a space."""
+Russian dashes, the spoken sentences' signs). A right-to-left help marks its tables right to
+left; a Chinese or Japanese help breaks no line inside a sentence, where the viewer would show
+a space."""
 import configparser
 import re
 import shutil
@@ -212,6 +213,20 @@ def check_typography(language):
                     problem(where, f"a breaking space before a dash: {bad!r}")
 
 
+def check_spoken_punctuation(language):
+    """What a screen reader is told ends and joins its sentences, and lists the cells of a
+    line, with the script's own signs: full-width in Chinese and Japanese, the Arabic comma and
+    semicolon in Arabic (whose full stop is the Latin one)."""
+    foreign = {"ja": ".,;", "zh_CN": ".,;", "ar": ",;"}.get(language)
+    if foreign is None:
+        return
+    for (context, src, _), text in translations(language).items():
+        if context == "SpokenTexts":
+            for sign in sorted(set(foreign) & set(text)):
+                problem(f"gridora_{language}.ts {context} {src!r}",
+                        f"the ASCII {sign!r} in spoken {text!r}")
+
+
 def check_ts(language, work):
     ts = source / "assets" / "translations" / f"gridora_{language}.ts"
     copy = work / ts.name
@@ -303,6 +318,7 @@ with tempfile.TemporaryDirectory() as work:
         check_terms(language, entry["Desktop Entry"], metainfo)
         check_direction(language)
         check_cjk_breaks(language)
+        check_spoken_punctuation(language)
         check_help(language)
         check_desktop_entry(language, entry["Desktop Entry"])
         check_metainfo(language, metainfo)

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "about_box.h"
-#include "announcer.h"
 #include "banner.h"
 #include "fonts.h"
 #include "forms.h"
@@ -14,6 +13,7 @@
 #include "result_messages.h"
 #include "settings_dialog.h"
 #include "shell_launch.h"
+#include "spoken_texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
-#include <utility>
 
 namespace gridora {
 
@@ -55,40 +54,7 @@ constexpr ControlPlace Layout[] = {
 
 constexpr int BoardButtonSize = 33;
 constexpr auto BuildDialogsEvent = static_cast<QEvent::Type>(QEvent::User + 1);
-constexpr auto SpeakEvent = static_cast<QEvent::Type>(QEvent::User + 2);
 constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
-
-// What a screen reader says of a cell after its name; the red line says so.
-QString Describe(Picture p) {
-    switch (p) {
-    case Picture::Cross:
-        return QCoreApplication::translate("TForm1", "cross");
-    case Picture::Zero:
-        return QCoreApplication::translate("TForm1", "zero");
-    case Picture::RedCross:
-        return QCoreApplication::translate("TForm1", "cross, in the winning line");
-    case Picture::RedZero:
-        return QCoreApplication::translate("TForm1", "zero, in the winning line");
-    case Picture::None:
-        break;
-    }
-    return QCoreApplication::translate("TForm1", "empty");
-}
-
-int RowOf(int cell) {
-    return (cell - 1) / 3 + 1;
-}
-int ColumnOf(int cell) {
-    return (cell - 1) % 3 + 1;
-}
-
-// A mark as a screen reader hears it placed.
-QString MarkText(int cell, Picture p) {
-    const QString text = p == Picture::Cross || p == Picture::RedCross
-                             ? QCoreApplication::translate("TForm1", "Cross, row %1, column %2.")
-                             : QCoreApplication::translate("TForm1", "Zero, row %1, column %2.");
-    return text.arg(RowOf(cell)).arg(ColumnOf(cell));
-}
 
 // The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
 int Neighbour(int cell, int key) {
@@ -172,10 +138,8 @@ void TForm1::BuildControls() {
         button->installEventFilter(this);
         button->setAutoDefault(false);
         button->setIconSize(QSize(25, 25));
-        button->setAccessibleName(QCoreApplication::translate("TForm1", "Row %1, column %2")
-                                      .arg((k - 1) / 3 + 1)
-                                      .arg((k - 1) % 3 + 1));
-        button->setAccessibleDescription(Describe(Picture::None));
+        button->setAccessibleName(SpokenTexts::CellName(k));
+        button->setAccessibleDescription(SpokenTexts::Describe(Picture::None));
         connect(button, &QPushButton::clicked, this, [this, button] { SpeedButton1Click(button); });
         SpeedButtons[static_cast<std::size_t>(k)] = button;
     }
@@ -233,6 +197,7 @@ void TForm1::BuildMenu() {
     Settings2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Help1 = bar->addMenu(tr("&Help", "menu"));
     Help1->setObjectName("Help1");
+    Help1->setAccessibleName(SpokenTexts::MenuName(Help1->title()));
     Help2 = Help1->addAction(tr("&Contents"));
     Help2->setObjectName("Help2");
     Help1->addSeparator()->setObjectName("N1");
@@ -255,7 +220,7 @@ void TForm1::BuildMenu() {
     // keyboard layout is active: the toolkit matches shortcuts against the Latin layout too.
     auto* status = new QShortcut(QKeySequence(Qt::Key_I), this);
     status->setAutoRepeat(false);
-    connect(status, &QShortcut::activated, this, [this] { Announce(*this, StatusText()); });
+    connect(status, &QShortcut::activated, this, [this] { spoken_.StatusKey(*game_); });
 }
 
 void TForm1::FormCreate() {
@@ -265,15 +230,10 @@ void TForm1::FormCreate() {
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         FormActivate();
-        // Said once the focus is back and read, not over it.
-        if (!unsaid_.isEmpty()) {
-            QCoreApplication::postEvent(this, new QEvent(SpeakEvent));
-        }
+        spoken_.WindowActivated();
     }
-    if (e->type() == SpeakEvent) {
-        if (QApplication::activeModalWidget() == nullptr && !unsaid_.isEmpty()) {
-            Announce(*this, std::exchange(unsaid_, QString()));
-        }
+    if (e->type() == SpokenTexts::SpeakEvent) {
+        spoken_.SayHeld();
         return true;
     }
     if (e->type() == QEvent::Paint && !dialogsQueued_) {
@@ -362,6 +322,7 @@ void TForm1::FormActivate() {
     activated_ = true;
     ShowIcon(); // the banner shows it
     ServiceShow(149, 1, 0, static_cast<std::int32_t>(winId()), 0, 0, 483, 60, 1, 0, 0);
+    spoken_.FirstShown(*game_);
 }
 
 void TForm1::ShowIcon() {
@@ -382,13 +343,9 @@ void TForm1::FormClose() {
 void TForm1::ShowPicture(int cell, Picture p) {
     QPushButton* button = SpeedButtons[static_cast<std::size_t>(cell)];
     button->setIcon(MarkPicture(p));
-    button->setAccessibleDescription(Describe(p));
+    button->setAccessibleDescription(SpokenTexts::Describe(p));
     shown_[static_cast<std::size_t>(cell)] = p;
-    if (p == Picture::Cross || p == Picture::Zero) {
-        marks_ << MarkText(cell, p);
-    } else if (p != Picture::None) {
-        line_.push_back(cell);
-    }
+    spoken_.PictureShown(cell, p);
 }
 
 void TForm1::ShowInfo() {
@@ -415,82 +372,29 @@ void TForm1::ShowInfo() {
 void TForm1::ShowWinnerMessage(const std::string& text) {
     CreateDialogs();
     Form3->SetText(OneLine(QString::fromStdString(text)));
-    messageShown_ = true;
+    Form3->SetMarks(spoken_.TakeMarksForMessage());
     Form3->exec();
 }
 
 void TForm1::ShowDrawMessage() {
     CreateDialogs();
-    messageShown_ = true;
+    Form5->SetMarks(spoken_.TakeMarksForMessage());
     Form5->exec();
-}
-
-QString TForm1::Refusal(int cell) const {
-    const Game& game = *game_;
-    if (game.State.Active == 0) {
-        return tr("The game is over.");
-    }
-    if (game.Board[static_cast<std::size_t>(cell)] != CellEmpty) {
-        return tr("Row %1, column %2 is taken.").arg(RowOf(cell)).arg(ColumnOf(cell));
-    }
-    if (game.State.Mode == 0 && game.State.Turn != 0) {
-        return tr("It is not your turn.");
-    }
-    return {};
-}
-
-QString TForm1::StatusText() const {
-    QStringList lines;
-    for (std::size_t i = 0; i < 4; ++i) {
-        lines << Labels[i]->text() + u' ' + Labels[i + 4]->text() + u'.';
-    }
-    if (game_->State.Active == 0) {
-        lines[2] = tr("The game is over.");
-    }
-    return lines.join(u' ');
-}
-
-void TForm1::Speak(QStringList said) {
-    said << marks_;
-    if (game_->State.Active != 0) {
-        said << Labels[2]->text() + u' ' + Labels[6]->text() + u'.';
-    } else if (!line_.empty()) {
-        QStringList cells;
-        for (int cell : line_) {
-            cells << tr("row %1, column %2").arg(RowOf(cell)).arg(ColumnOf(cell));
-        }
-        said << tr("Winning line: %1.").arg(cells.join(QStringLiteral("; ")));
-    }
-    marks_.clear();
-    line_.clear();
-    const QString text = said.join(u' ');
-    // A message just closed, or a dialog still up: the window's return is read first.
-    if (std::exchange(messageShown_, false) || QApplication::activeModalWidget() != nullptr) {
-        unsaid_ = unsaid_.isEmpty() ? text : unsaid_ + u' ' + text;
-        // Back already: said once the return is read.
-        if (isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
-            QCoreApplication::postEvent(this, new QEvent(SpeakEvent), Qt::LowEventPriority);
-        }
-        return;
-    }
-    Announce(*this, unsaid_.isEmpty() ? text : std::exchange(unsaid_, QString()) + u' ' + text);
 }
 
 void TForm1::SpeedButton1Click(QPushButton* sender) {
     const int cell = sender->property("Tag").toInt();
-    if (const QString refusal = Refusal(cell); !refusal.isEmpty()) {
-        Announce(*this, refusal);
+    if (spoken_.Refused(*game_, cell)) {
         return;
     }
     game_->CellClick(cell);
-    Speak({});
+    spoken_.Played(*game_);
 }
 
 void TForm1::StartNewGame() {
-    marks_.clear();
-    line_.clear();
+    spoken_.Forget();
     game_->NewGame();
-    Speak({tr("New game.")});
+    spoken_.NewGame(*game_);
 }
 
 void TForm1::Settings1Click() {

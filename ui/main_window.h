@@ -3,13 +3,12 @@
 #pragma once
 
 #include "game.h"
+#include "spoken_texts.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <QStringList>
 #include <array>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -59,8 +58,6 @@ class TForm1 : public QMainWindow, public WindowSide {
 
     /// Starts a new game and tells a screen reader so, with the computer's opening mark.
     void StartNewGame();
-    /// What a screen reader is told of the game now: both names, whose move, the level.
-    QString StatusText() const;
 
   protected:
     bool event(QEvent* e) override;
@@ -88,23 +85,13 @@ class TForm1 : public QMainWindow, public WindowSide {
     void BuildControls();
     void BuildMenu();
     void MoveCursor(int cell);
-    /// Why a click on cell would change nothing, or an empty text when it plays.
-    QString Refusal(int cell) const;
-    /// Tells a screen reader what the last action did: the marks placed, then whose move it
-    /// is or where the winning line lies. Waits for the window's return after a message.
-    void Speak(QStringList said);
-
+    SpokenTexts spoken_{*this}; // before the game, whose first pictures it hears
     std::optional<Game> game_;
     std::array<Picture, 10> shown_{};
     int cursor_ = 1;
     bool activated_ = false;
     bool dialogsQueued_ = false;
     bool closed_ = false;
-    // Gathered while the engine plays, for Speak.
-    QStringList marks_;
-    std::vector<int> line_;
-    bool messageShown_ = false;
-    QString unsaid_; // waits for the window's return from a message
 };
 
 } // namespace gridora

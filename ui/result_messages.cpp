@@ -32,6 +32,22 @@ constexpr ControlPlace DrawLayout[] = {
 };
 // clang-format on
 
+// The last marks go before the message's text: a screen reader reads an alert's texts from the
+// top left, and this one has no size, so it is read first and drawn nowhere. A notification
+// said just before the message would be cut off by the message.
+BevelPanel* MarksPanel(QWidget* message) {
+    auto* marks = new BevelPanel(message);
+    marks->setObjectName("Marks");
+    marks->setGeometry(0, 0, 0, 0);
+    marks->hide();
+    return marks;
+}
+
+void ShowMarks(BevelPanel& panel, const QString& marks) {
+    panel.setCaption(marks);
+    panel.setVisible(!marks.isEmpty());
+}
+
 // The panel's caption is read as text, not as an empty frame.
 QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
     auto* panel = dynamic_cast<BevelPanel*>(object);
@@ -151,6 +167,11 @@ TForm3::TForm3(QWidget* parent)
     BitBtn1->setFont(LayoutFont("Tahoma", 11, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     ApplyLayout(*this, WinnerLayout);
+    Marks = MarksPanel(this);
+}
+
+void TForm3::SetMarks(const QString& marks) {
+    ShowMarks(*Marks, marks);
 }
 
 void TForm3::SetText(const QString& text) {
@@ -178,6 +199,11 @@ TForm5::TForm5(QWidget* parent)
     BitBtn1->setFont(LayoutFont("Tahoma", 11, false, true));
     connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     ApplyLayout(*this, DrawLayout);
+    Marks = MarksPanel(this);
+}
+
+void TForm5::SetMarks(const QString& marks) {
+    ShowMarks(*Marks, marks);
 }
 
 void TForm5::BitBtn1Click() {

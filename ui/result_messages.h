@@ -44,9 +44,12 @@ class TForm3 : public MessageDialog {
     /// Sets the panel's caption, shown at the next showing: the winner message, whose part
     /// between the translated words before and after the name is the name.
     void SetText(const QString& text);
+    /// The last marks of the game, read before the text; nothing is drawn of them.
+    void SetMarks(const QString& marks);
     bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
+    BevelPanel* Marks;
 
   private:
     void BitBtn1Click();
@@ -57,9 +60,12 @@ class TForm5 : public MessageDialog {
 
   public:
     explicit TForm5(QWidget* parent);
+    /// The last marks of the game, read before the text; nothing is drawn of them.
+    void SetMarks(const QString& marks);
     bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1;
+    BevelPanel* Marks;
 
   private:
     void BitBtn1Click();

@@ -87,27 +87,92 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
-        <translation>X</translation>
+        <translation>إكس</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation>O</translation>
+        <translation>أو</translation>
     </message>
     <message>
         <source>cross, in the winning line</source>
-        <translation>X، في خط الفوز</translation>
+        <translation>إكس، في خط الفوز</translation>
     </message>
     <message>
         <source>zero, in the winning line</source>
-        <translation>O، في خط الفوز</translation>
+        <translation>أو، في خط الفوز</translation>
     </message>
     <message>
         <source>empty</source>
         <translation>فارغ</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>الصف %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>إكس، الصف %1، العمود %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>أو، الصف %1، العمود %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>انتهت اللعبة.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>الصف %1، العمود %2 مشغول.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>ليس دورك.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>الصف %1، العمود %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>خط الفوز: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>الدور: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>إكس: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>أو: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>المستوى: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1؛ %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>معلومات</translation>
@@ -132,10 +197,6 @@
     <message>
         <source>Board</source>
         <translation>اللوحة</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>الصف %1، العمود %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -177,38 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>حو&amp;ل</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>X، الصف %1، العمود %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>O، الصف %1، العمود %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>انتهت اللعبة.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>الصف %1، العمود %2 مشغول.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>ليس دورك.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>الصف %1، العمود %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>خط الفوز: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>لعبة جديدة.</translation>
     </message>
 </context>
 <context>

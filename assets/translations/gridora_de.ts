@@ -87,6 +87,91 @@
     </message>
 </context>
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>Kreuz, in der Gewinnreihe</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>Kreis, in der Gewinnreihe</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Zeile %1, Spalte %2 ist besetzt.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Sie sind nicht am Zug.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Gewinnreihe: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Kreuz, Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Kreis, Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Am Zug: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Kreuze: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Kreise: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Stufe: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Information</source>
@@ -153,62 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>cross</source>
-        <translation>Kreuz</translation>
-    </message>
-    <message>
-        <source>zero</source>
-        <translation>Kreis</translation>
-    </message>
-    <message>
-        <source>cross, in the winning line</source>
-        <translation>Kreuz, in der Gewinnreihe</translation>
-    </message>
-    <message>
-        <source>zero, in the winning line</source>
-        <translation>Kreis, in der Gewinnreihe</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>Das Spiel ist vorbei.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Zeile %1, Spalte %2 ist besetzt.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Sie sind nicht am Zug.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>Zeile %1, Spalte %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Gewinnreihe: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Neues Spiel.</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Kreuz, Zeile %1, Spalte %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Kreis, Zeile %1, Spalte %2.</translation>
     </message>
 </context>
 <context>

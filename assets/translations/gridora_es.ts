@@ -87,6 +87,91 @@
     </message>
 </context>
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>cross</source>
+        <translation>cruz</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>cruz, en la línea ganadora</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>círculo, en la línea ganadora</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Fila %1, columna %2 está ocupada.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>No es su turno.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Línea ganadora: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Cruz, fila %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Círculo, fila %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Turno de: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Cruces: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Círculos: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Nivel: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Information</source>
@@ -153,62 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>cross</source>
-        <translation>cruz</translation>
-    </message>
-    <message>
-        <source>zero</source>
-        <translation>círculo</translation>
-    </message>
-    <message>
-        <source>cross, in the winning line</source>
-        <translation>cruz, en la línea ganadora</translation>
-    </message>
-    <message>
-        <source>zero, in the winning line</source>
-        <translation>círculo, en la línea ganadora</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>vacía</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>La partida ha terminado.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Fila %1, columna %2 está ocupada.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>No es su turno.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Línea ganadora: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Nueva partida.</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Cruz, fila %1, columna %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Círculo, fila %1, columna %2.</translation>
     </message>
 </context>
 <context>

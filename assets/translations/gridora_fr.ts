@@ -87,6 +87,91 @@
     </message>
 </context>
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>cross</source>
+        <translation>croix</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>croix, dans la ligne gagnante</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>rond, dans la ligne gagnante</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Ligne %1, colonne %2 est déjà prise.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Ce n’est pas votre tour.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Ligne gagnante&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Croix, ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Rond, ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Au tour de&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Croix&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Ronds&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Niveau&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1&#x202f;; %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Information</source>
@@ -153,62 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>cross</source>
-        <translation>croix</translation>
-    </message>
-    <message>
-        <source>zero</source>
-        <translation>rond</translation>
-    </message>
-    <message>
-        <source>cross, in the winning line</source>
-        <translation>croix, dans la ligne gagnante</translation>
-    </message>
-    <message>
-        <source>zero, in the winning line</source>
-        <translation>rond, dans la ligne gagnante</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>vide</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>La partie est terminée.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Ligne %1, colonne %2 est déjà prise.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Ce n’est pas votre tour.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Ligne gagnante&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Nouvelle partie.</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Croix, ligne %1, colonne %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Rond, ligne %1, colonne %2.</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>איקס</translation>
@@ -108,6 +108,71 @@
         <source>empty</source>
         <translation>ריק</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>איקס, שורה %1, עמודה %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>עיגול, שורה %1, עמודה %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>המשחק נגמר.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>שורה %1, עמודה %2 תפוסה.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>זה לא התור שלכם.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>קו הניצחון: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>משחק חדש.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>תור: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>איקס: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>עיגול: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>רמה: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>מידע</translation>
@@ -132,10 +197,6 @@
     <message>
         <source>Board</source>
         <translation>לוח</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>שורה %1, עמודה %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -177,38 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>א&amp;ודות</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>איקס, שורה %1, עמודה %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>עיגול, שורה %1, עמודה %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>המשחק נגמר.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>שורה %1, עמודה %2 תפוסה.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>זה לא התור שלכם.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>שורה %1, עמודה %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>קו הניצחון: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>משחק חדש.</translation>
     </message>
 </context>
 <context>

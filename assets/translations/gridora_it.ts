@@ -89,7 +89,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>croce</translation>
@@ -110,6 +110,71 @@
         <source>empty</source>
         <translation>vuota</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Croce, riga %1, colonna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Cerchio, riga %1, colonna %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Riga %1, colonna %2 è già occupata.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Non tocca a te.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Linea vincente: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Tocca a: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Croci: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Cerchi: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Livello: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
@@ -134,10 +199,6 @@
     <message>
         <source>Board</source>
         <translation>Griglia</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Riga %1, colonna %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -179,38 +240,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni su Gridora</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Croce, riga %1, colonna %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Cerchio, riga %1, colonna %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>La partita è finita.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Riga %1, colonna %2 è già occupata.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Non tocca a te.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>riga %1, colonna %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Linea vincente: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Nuova partita.</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>バツ</translation>
@@ -108,6 +108,71 @@
         <source>empty</source>
         <translation>空き</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>%1行%2列</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>バツ、%1行%2列。</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>マル、%1行%2列。</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>ゲームは終了しました。</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>%1行%2列は埋まっています。</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>あなたの番ではありません。</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>%1行%2列</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>勝ちライン：%1。</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>新規ゲーム。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>手番：%1。</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>バツ：%1。</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>マル：%1。</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>レベル：%1。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>情報</translation>
@@ -132,10 +197,6 @@
     <message>
         <source>Board</source>
         <translation>盤面</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>%1行%2列</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -177,38 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>バツ、%1行%2列。</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>マル、%1行%2列。</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>ゲームは終了しました。</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>%1行%2列は埋まっています。</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>あなたの番ではありません。</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>%1行%2列</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>勝ちの列: %1。</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>新規ゲーム。</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>kruisje</translation>
@@ -108,6 +108,71 @@
         <source>empty</source>
         <translation>leeg</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Kruisje, rij %1, kolom %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Rondje, rij %1, kolom %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Rij %1, kolom %2 is al bezet.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Je bent niet aan zet.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Winnende rij: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nieuw spel.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Aan zet: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Kruisjes: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Rondjes: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Niveau: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
@@ -132,10 +197,6 @@
     <message>
         <source>Board</source>
         <translation>Speelbord</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Rij %1, kolom %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -177,38 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Over</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Kruisje, rij %1, kolom %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Rondje, rij %1, kolom %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>Het spel is afgelopen.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Rij %1, kolom %2 is al bezet.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Je bent niet aan zet.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>rij %1, kolom %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Winnende rij: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Nieuw spel.</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>krzyżyk</translation>
@@ -109,6 +109,71 @@
         <source>empty</source>
         <translation>puste</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Krzyżyk, wiersz %1, kolumna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Kółko, wiersz %1, kolumna %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Gra się zakończyła.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Pole w wierszu %1, kolumnie %2 jest zajęte.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>To nie twój ruch.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Zwycięska linia: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Ruch: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Krzyżyki: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Kółka: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Poziom: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>Informacje</translation>
@@ -133,10 +198,6 @@
     <message>
         <source>Board</source>
         <translation>Plansza</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -178,38 +239,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Krzyżyk, wiersz %1, kolumna %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Kółko, wiersz %1, kolumna %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>Gra się zakończyła.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Pole w wierszu %1, kolumnie %2 jest zajęte.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>To nie twój ruch.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>wiersz %1, kolumna %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Zwycięska linia: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Nowa gra.</translation>
     </message>
 </context>
 <context>

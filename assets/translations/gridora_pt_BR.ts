@@ -87,6 +87,91 @@
     </message>
 </context>
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>cross</source>
+        <translation>xis</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>bolinha</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>xis, na linha vencedora</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>bolinha, na linha vencedora</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>A partida terminou.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Linha %1, coluna %2 está ocupada.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Não é a sua vez.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Linha vencedora: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Xis, linha %1, coluna %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Bolinha, linha %1, coluna %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Vez de: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Xis: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Bolinha: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Nível: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Information</source>
@@ -153,62 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
-    </message>
-    <message>
-        <source>cross</source>
-        <translation>xis</translation>
-    </message>
-    <message>
-        <source>zero</source>
-        <translation>bolinha</translation>
-    </message>
-    <message>
-        <source>cross, in the winning line</source>
-        <translation>xis, na linha vencedora</translation>
-    </message>
-    <message>
-        <source>zero, in the winning line</source>
-        <translation>bolinha, na linha vencedora</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>vazia</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>A partida terminou.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Linha %1, coluna %2 está ocupada.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Não é a sua vez.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>linha %1, coluna %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Linha vencedora: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Nova partida.</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Cruz, linha %1, coluna %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Círculo, linha %1, coluna %2.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,91 @@
     </message>
 </context>
 <context>
+    <name>SpokenTexts</name>
+    <message>
+        <source>cross</source>
+        <translation>крестик</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>нолик</translation>
+    </message>
+    <message>
+        <source>cross, in the winning line</source>
+        <translation>крестик, в выигрышной линии</translation>
+    </message>
+    <message>
+        <source>zero, in the winning line</source>
+        <translation>нолик, в выигрышной линии</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Ряд %1, столбец %2 занят.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Сейчас не ваш ход.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ряд %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Выигрышная линия: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Крестик, ряд %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Нолик, ряд %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Ходит: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Крестики: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Нолики: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Уровень: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Information</source>
@@ -153,62 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
-    </message>
-    <message>
-        <source>cross</source>
-        <translation>крестик</translation>
-    </message>
-    <message>
-        <source>zero</source>
-        <translation>нолик</translation>
-    </message>
-    <message>
-        <source>cross, in the winning line</source>
-        <translation>крестик, в выигрышной линии</translation>
-    </message>
-    <message>
-        <source>zero, in the winning line</source>
-        <translation>нолик, в выигрышной линии</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>пусто</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Ряд %1, столбец %2</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>Игра окончена.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Ряд %1, столбец %2 занят.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Сейчас не ваш ход.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>ряд %1, столбец %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Выигрышная линия: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Новая игра.</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Крестик, ряд %1, столбец %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Нолик, ряд %1, столбец %2.</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>X</translation>
@@ -108,6 +108,71 @@
         <source>empty</source>
         <translation>boş</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Satır %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>X, satır %1, sütun %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>O, satır %1, sütun %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Oyun bitti.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Satır %1, sütun %2 zaten dolu.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Sıra sizde değil.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>satır %1, sütun %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Kazanan çizgi: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Yeni oyun.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Sıra: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>X: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>O: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Seviye: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>Bilgi</translation>
@@ -132,10 +197,6 @@
     <message>
         <source>Board</source>
         <translation>Oyun tahtası</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Satır %1, sütun %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -177,38 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Hakkında</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>X, satır %1, sütun %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>O, satır %1, sütun %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>Oyun bitti.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Satır %1, sütun %2 zaten dolu.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Sıra sizde değil.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>satır %1, sütun %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Kazanan çizgi: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Yeni oyun.</translation>
     </message>
 </context>
 <context>

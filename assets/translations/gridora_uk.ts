@@ -89,7 +89,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>хрестик</translation>
@@ -110,6 +110,71 @@
         <source>empty</source>
         <translation>порожня</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>Хрестик, рядок %1, стовпець %2.</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>Нулик, рядок %1, стовпець %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Гру завершено.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>Клітинка в рядку %1, стовпці %2 вже зайнята.</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>Зараз не ваш хід.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>Виграшна лінія: %1.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Нова гра.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>Хід: %1.</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>Хрестики: %1.</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>Нулики: %1.</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>Рівень: %1.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>Інформація</translation>
@@ -134,10 +199,6 @@
     <message>
         <source>Board</source>
         <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>Рядок %1, стовпець %2</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -179,38 +240,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Про програму</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>Хрестик, рядок %1, стовпець %2.</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>Нулик, рядок %1, стовпець %2.</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>Гру завершено.</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>Клітинка в рядку %1, стовпці %2 вже зайнята.</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>Зараз не ваш хід.</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>рядок %1, стовпець %2</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>Виграшна лінія: %1.</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>Нова гра.</translation>
     </message>
 </context>
 <context>

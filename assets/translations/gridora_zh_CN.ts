@@ -87,7 +87,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>SpokenTexts</name>
     <message>
         <source>cross</source>
         <translation>叉</translation>
@@ -108,6 +108,71 @@
         <source>empty</source>
         <translation>空</translation>
     </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>Cross, row %1, column %2.</source>
+        <translation>叉，第 %1 行，第 %2 列。</translation>
+    </message>
+    <message>
+        <source>Zero, row %1, column %2.</source>
+        <translation>圈，第 %1 行，第 %2 列。</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>对局已结束。</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 is taken.</source>
+        <translation>第 %1 行，第 %2 列已被占用。</translation>
+    </message>
+    <message>
+        <source>It is not your turn.</source>
+        <translation>还没轮到你。</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>Winning line: %1.</source>
+        <translation>获胜连线：%1。</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>新游戏。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Two spoken sentences, one after the other</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Move for: %1.</source>
+        <translation>轮到：%1。</translation>
+    </message>
+    <message>
+        <source>Crosses: %1.</source>
+        <translation>叉方：%1。</translation>
+    </message>
+    <message>
+        <source>Zeroes: %1.</source>
+        <translation>圈方：%1。</translation>
+    </message>
+    <message>
+        <source>Level: %1.</source>
+        <translation>难度：%1。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two cells of the winning line, one after the other</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
         <source>Information</source>
         <translation>信息</translation>
@@ -132,10 +197,6 @@
     <message>
         <source>Board</source>
         <translation>棋盘</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2</source>
-        <translation>第 %1 行，第 %2 列</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -177,38 +238,6 @@
     <message>
         <source>&amp;About</source>
         <translation>关于(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Cross, row %1, column %2.</source>
-        <translation>叉，第 %1 行，第 %2 列。</translation>
-    </message>
-    <message>
-        <source>Zero, row %1, column %2.</source>
-        <translation>圈，第 %1 行，第 %2 列。</translation>
-    </message>
-    <message>
-        <source>The game is over.</source>
-        <translation>对局已结束。</translation>
-    </message>
-    <message>
-        <source>Row %1, column %2 is taken.</source>
-        <translation>第 %1 行，第 %2 列已被占用。</translation>
-    </message>
-    <message>
-        <source>It is not your turn.</source>
-        <translation>还没轮到你。</translation>
-    </message>
-    <message>
-        <source>row %1, column %2</source>
-        <translation>第 %1 行，第 %2 列</translation>
-    </message>
-    <message>
-        <source>Winning line: %1.</source>
-        <translation>获胜连线：%1。</translation>
-    </message>
-    <message>
-        <source>New game.</source>
-        <translation>新游戏。</translation>
     </message>
 </context>
 <context>
