@@ -75,8 +75,8 @@ CONCEPTS = {
     "move first": [("TForm4", "Move", None)],
     "help": [("TForm1", "&Help", None), ("TForm1", "&Help", "menu"), ("TForm4", "&Help", None)],
     "link": [("HelpViewer", "Link: %1", None)],
-    "winning line": [("TForm1", "cross, in the winning line", None),
-                     ("TForm1", "zero, in the winning line", None)],
+    "winning line": [("SpokenTexts", "cross, in the winning line", None),
+                     ("SpokenTexts", "zero, in the winning line", None)],
     "email": [("TForm2", "Email:", None)],
     "panel": [("TForm1", "Information", None)],
 }
@@ -88,6 +88,7 @@ TERMS = [
     ("ar", "move first", "البادئ", [r"\bالبداية\b"]),
     ("de", "winning line", "Gewinnreihe", ["Gewinnlinie"]),
     ("he", "winning line", "קו הניצחון", ["שורת הניצחון"]),
+    ("ja", "winning line", "勝ちライン", ["勝ちの列"]),
     ("he", "email", 'דוא"ל', ["מייל"]),
     ("it", "help", "Guida", [r"\bAiuto\b"]),
     ("pl", "human", "Człowiek", [r"\bOsoba\b"]),
