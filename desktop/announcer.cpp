@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -43,11 +45,6 @@ class NotifierAccessible : public QAccessibleWidget {
   private:
     Notifier* notifier_;
 };
-
-QAccessibleInterface* NotifierFactory(const QString&, QObject* object) {
-    auto* notifier = dynamic_cast<Notifier*>(object);
-    return notifier != nullptr ? new NotifierAccessible(notifier) : nullptr;
-}
 } // namespace
 
 void Announce(QWidget& window, const QString& text) {
@@ -57,8 +54,7 @@ void Announce(QWidget& window, const QString& text) {
     auto* notifier = dynamic_cast<Notifier*>(
         window.findChild<QWidget*>(QStringLiteral("Notifier"), Qt::FindDirectChildrenOnly));
     if (notifier == nullptr) {
-        static const bool factoryInstalled = (QAccessible::installFactory(&NotifierFactory), true);
-        (void)factoryInstalled;
+        InstallAccessible<Notifier, NotifierAccessible>();
         notifier = new Notifier(&window);
     }
     notifier->hide();

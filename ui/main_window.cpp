@@ -75,13 +75,6 @@ QString Describe(Picture p) {
     return QCoreApplication::translate("TForm1", "empty");
 }
 
-int RowOf(int cell) {
-    return (cell - 1) / 3 + 1;
-}
-int ColumnOf(int cell) {
-    return (cell - 1) % 3 + 1;
-}
-
 // A mark as a screen reader hears it placed.
 QString MarkText(int cell, Picture p) {
     const QString text = p == Picture::Cross || p == Picture::RedCross
@@ -92,17 +85,15 @@ QString MarkText(int cell, Picture p) {
 
 // The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
 int Neighbour(int cell, int key) {
-    const int row = (cell - 1) / 3;
-    const int column = (cell - 1) % 3;
     switch (key) {
     case Qt::Key_Left:
-        return column > 0 ? cell - 1 : cell;
+        return ColumnOf(cell) > 1 ? cell - 1 : cell;
     case Qt::Key_Right:
-        return column < 2 ? cell + 1 : cell;
+        return ColumnOf(cell) < 3 ? cell + 1 : cell;
     case Qt::Key_Up:
-        return row > 0 ? cell - 3 : cell;
+        return RowOf(cell) > 1 ? cell - 3 : cell;
     case Qt::Key_Down:
-        return row < 2 ? cell + 3 : cell;
+        return RowOf(cell) < 3 ? cell + 3 : cell;
     default:
         return cell;
     }
@@ -173,8 +164,8 @@ void TForm1::BuildControls() {
         button->setAutoDefault(false);
         button->setIconSize(QSize(25, 25));
         button->setAccessibleName(QCoreApplication::translate("TForm1", "Row %1, column %2")
-                                      .arg((k - 1) / 3 + 1)
-                                      .arg((k - 1) % 3 + 1));
+                                      .arg(RowOf(k))
+                                      .arg(ColumnOf(k)));
         button->setAccessibleDescription(Describe(Picture::None));
         connect(button, &QPushButton::clicked, this, [this, button] { SpeedButton1Click(button); });
         SpeedButtons[static_cast<std::size_t>(k)] = button;
@@ -217,7 +208,7 @@ void TForm1::BuildControls() {
     // reading order in either direction.
     for (int k = 1; k <= 9; ++k) {
         PlaceControl(*SpeedButtons[static_cast<std::size_t>(k)],
-                     QRect(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
+                     QRect(16 + BoardPitch * (ColumnOf(k) - 1), 16 + BoardPitch * (RowOf(k) - 1),
                            BoardButtonSize, BoardButtonSize));
     }
 }
@@ -398,12 +389,12 @@ void TForm1::ShowInfo() {
         QLabel* label = Labels[i + 4];
         const QString text = OneLine(QString::fromStdString(*values[i]));
         if (i < 3) {
-            // The three names, up to the box's frame line; mirrored, from their right edge
-            // to the frame line on the left.
+            // The three names, up to the box's frame line (as designed; mirrored, from their
+            // right edge to the frame line on the left).
             const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
-            const int room = label->isRightToLeft()
-                                 ? label->x() + label->width() - (GroupBox1->width() - frameLine)
-                                 : frameLine - label->x();
+            const int room =
+                frameLine -
+                Mirrored(label->layoutDirection(), label->geometry(), GroupBox1->rect()).x();
             static_cast<NameLabel*>(label)->setName(text, room);
         } else {
             label->setText(text);
