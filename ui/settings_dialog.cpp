@@ -122,51 +122,18 @@ void TabToChecked(const std::vector<QRadioButton*>& group) {
     update();
 }
 
-// Every arrow key moves within a group, as in a Windows dialog: Up, and Left (Right in a
-// right-to-left window), to the item before; Down and Right (Left) to the item after; round
-// from the last to the first. A radio item is checked as it is reached. The toolkit's own
-// arrows follow the screen (a pair side by side hears only Left and Right, a column only Up
-// and Down) and on a push button walk the tab order.
-class GroupArrows : public QObject {
-  public:
-    explicit GroupArrows(std::vector<QAbstractButton*> group)
-        : QObject(group.front()), group_(std::move(group)) {
-        for (QAbstractButton* b : group_) {
-            b->installEventFilter(this);
+// The item an arrow key moves to from group[at]: the next one that takes the focus, round
+// from the last to the first, or the one before it; nullptr when there is none.
+QAbstractButton* Step(const std::vector<QAbstractButton*>& group, std::size_t at, bool forward) {
+    const std::size_t size = group.size();
+    for (std::size_t step = 1; step < size; ++step) {
+        QAbstractButton* next = group[(at + (forward ? step : size - step)) % size];
+        if (next->isEnabled()) {
+            return next;
         }
     }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) {
-            return false;
-        }
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        const auto at = std::find(group_.begin(), group_.end(), watched);
-        if (at == group_.end() || (key != Qt::Key_Up && key != Qt::Key_Down &&
-                                   key != Qt::Key_Left && key != Qt::Key_Right)) {
-            return false;
-        }
-        const bool forward =
-            key == Qt::Key_Down || key == ((*at)->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
-        const auto size = static_cast<std::ptrdiff_t>(group_.size());
-        for (std::ptrdiff_t step = 1; step < size; ++step) {
-            const std::ptrdiff_t i = (at - group_.begin() + (forward ? step : size - step)) % size;
-            QAbstractButton* next = group_[static_cast<std::size_t>(i)];
-            if (next->isEnabled()) {
-                if (next->isCheckable()) {
-                    next->click();
-                }
-                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                break;
-            }
-        }
-        return true;
-    }
-
-  private:
-    std::vector<QAbstractButton*> group_;
-};
+    return nullptr;
+}
 
 template <class W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -182,9 +149,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         items_.push_back(new QRadioButton(text, this));
     }
     TabToChecked(items_);
-    if (!items_.empty()) {
-        new GroupArrows({items_.begin(), items_.end()});
-    }
 }
 
 int RadioGroup::itemIndex() const {
@@ -283,8 +247,6 @@ void TForm4::BuildPairs() {
     }
     TabToChecked({RadioButton8, RadioButton9});
     TabToChecked({RadioButton1, RadioButton2});
-    new GroupArrows({RadioButton8, RadioButton9});
-    new GroupArrows({RadioButton1, RadioButton2});
     // The radio buttons lie over the frames drawn round them.
     for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
         b->raise();
@@ -314,8 +276,6 @@ void TForm4::BuildButtons() {
     BitBtn2 = Named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCancelButton),
                                     tr("Cancel"), this),
                     "BitBtn2");
-    // The column of buttons is a group of its own, from the top.
-    new GroupArrows({BitBtn3, BitBtn2, BitBtn1});
 }
 
 void TForm4::ConnectControls() {
@@ -334,6 +294,17 @@ void TForm4::ConnectControls() {
             &QPushButton::animateClick);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
+    // The column of push buttons is a group too, from the top.
+    arrowGroups_ = {{RadioButton8, RadioButton9},
+                    {RadioButton1, RadioButton2},
+                    {Level->item(0), Level->item(1), Level->item(2)},
+                    {Move->item(0), Move->item(1)},
+                    {BitBtn3, BitBtn2, BitBtn1}};
+    for (const std::vector<QAbstractButton*>& group : arrowGroups_) {
+        for (QAbstractButton* b : group) {
+            b->installEventFilter(this);
+        }
+    }
 }
 
 // A translation longer than its control takes the room up to the control beside it or the
@@ -354,6 +325,35 @@ void TForm4::showEvent(QShowEvent* e) {
         FormShow();
     }
     MessageDialog::showEvent(e);
+}
+
+// Every arrow key moves within a group, as in a Windows dialog: Up, and Left (Right in a
+// right-to-left window), to the item before; Down and Right (Left) to the item after; round
+// from the last to the first. A radio item is checked as it is reached. The toolkit's own
+// arrows follow the screen (a pair side by side hears only Left and Right, a column only Up
+// and Down) and on a push button walk the tab order.
+bool TForm4::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        for (const std::vector<QAbstractButton*>& group : arrowGroups_) {
+            const auto at = std::find(group.begin(), group.end(), watched);
+            if (at == group.end() || (key != Qt::Key_Up && key != Qt::Key_Down &&
+                                      key != Qt::Key_Left && key != Qt::Key_Right)) {
+                continue;
+            }
+            const bool forward = key == Qt::Key_Down ||
+                                 key == ((*at)->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+            if (QAbstractButton* next =
+                    Step(group, static_cast<std::size_t>(at - group.begin()), forward)) {
+                if (next->isCheckable()) {
+                    next->click();
+                }
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            }
+            return true;
+        }
+    }
+    return MessageDialog::eventFilter(watched, e);
 }
 
 // Esc is the Cancel button; the caption bar's close button only hides the dialog.

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -77,6 +78,7 @@ class TForm4 : public MessageDialog {
     QPushButton* BitBtn2; // Cancel
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -107,6 +109,8 @@ class TForm4 : public MessageDialog {
     void SetChoices(const Choices& choices);
 
     Choices Saved; // the controls as the dialog was shown, for Cancel
+    // The items each arrow key moves within, in their order.
+    std::vector<std::vector<QAbstractButton*>> arrowGroups_;
 };
 
 } // namespace gridora
