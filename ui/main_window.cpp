@@ -118,15 +118,8 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-void TForm1::BuildControls() {
-    auto* client = new QWidget(this);
-    client->setObjectName("ClientArea");
-    client->setBackgroundRole(QPalette::Button);
-    client->setAutoFillBackground(true);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
-
-    GroupBox1 = new QGroupBox(tr("Information"), client);
+void TForm1::BuildInformation(QWidget& client) {
+    GroupBox1 = new QGroupBox(tr("Information"), &client);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true));
     SetTextColour(*GroupBox1, Navy);
@@ -138,7 +131,7 @@ void TForm1::BuildControls() {
         //: Whose turn it is
         tr("Move for:"), tr("Level:"), QString::fromStdString(texts.player1),
         QString::fromStdString(texts.computer), QString::fromStdString(texts.player1),
-        QString::fromStdString(texts.levels[1])};
+        QString::fromStdString(texts.levels[DefaultDifficulty])};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
         // The three names as names; the captions and the level as plain labels.
         auto* label = i >= 4 && i <= 6 ? new NameLabel(captions[i], GroupBox1)
@@ -149,8 +142,10 @@ void TForm1::BuildControls() {
         SetTextColour(*label, i < 4 ? Green : Purple);
         Labels[i] = label;
     }
+}
 
-    GroupBox2 = new QGroupBox(tr("Board"), client);
+void TForm1::BuildBoard(QWidget& client) {
+    GroupBox2 = new QGroupBox(tr("Board"), &client);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setFont(LayoutFont("Tahoma", 12, true));
     SetTextColour(*GroupBox2, Navy);
@@ -170,6 +165,17 @@ void TForm1::BuildControls() {
         connect(button, &QPushButton::clicked, this, [this, button] { SpeedButton1Click(button); });
         SpeedButtons[static_cast<std::size_t>(k)] = button;
     }
+}
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setBackgroundRole(QPalette::Button);
+    client->setAutoFillBackground(true);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    BuildInformation(*client);
+    BuildBoard(*client);
 
     BitBtn1 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton), tr("&Help"),
                               client);

@@ -36,6 +36,7 @@ class BevelPanel : public QFrame {
     qsizetype nameLength_ = 0;
 };
 
+/// The winner message, Form3.
 class TForm3 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm3)
 
@@ -46,12 +47,13 @@ class TForm3 : public MessageDialog {
     void SetText(const QString& text);
     bool IsAlert() const override { return true; }
 
-    BevelPanel* Panel1;
+    BevelPanel* Panel1; // the winner message
 
   private:
     void BitBtn1Click();
 };
 
+/// The draw message, Form5.
 class TForm5 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm5)
 
@@ -59,7 +61,7 @@ class TForm5 : public MessageDialog {
     explicit TForm5(QWidget* parent);
     bool IsAlert() const override { return true; }
 
-    BevelPanel* Panel1;
+    BevelPanel* Panel1; // "Draw!"
 
   private:
     void BitBtn1Click();

@@ -37,6 +37,7 @@ class RadioGroup : public QGroupBox {
     std::vector<QRadioButton*> items_;
 };
 
+/// The Settings dialog, Form4.
 class TForm4 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm4)
 
