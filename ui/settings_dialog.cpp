@@ -122,8 +122,8 @@ void TabToChecked(const std::vector<QRadioButton*>& group) {
     update();
 }
 
-// The item an arrow key moves to from group[at]: the next one that takes the focus, round
-// from the last to the first, or the one before it; nullptr when there is none.
+// The item an arrow key moves to from group[at]: the next enabled one, or the one before,
+// round the ends; nullptr when there is none.
 QAbstractButton* Step(const std::vector<QAbstractButton*>& group, std::size_t at, bool forward) {
     const std::size_t size = group.size();
     for (std::size_t step = 1; step < size; ++step) {
