@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -45,11 +47,6 @@ class NotifierAccessible : public QAccessibleWidget {
     Notifier* notifier_;
 };
 
-QAccessibleInterface* NotifierFactory(const QString&, QObject* object) {
-    auto* notifier = dynamic_cast<Notifier*>(object);
-    return notifier != nullptr ? new NotifierAccessible(notifier) : nullptr;
-}
-
 Announcer& Replacement() {
     static Announcer announcer;
     return announcer;
@@ -78,8 +75,7 @@ void Announce(QWidget& window, const QString& text) {
     auto* notifier = dynamic_cast<Notifier*>(
         window.findChild<QWidget*>(QStringLiteral("Notifier"), Qt::FindDirectChildrenOnly));
     if (notifier == nullptr) {
-        static const bool factoryInstalled = (QAccessible::installFactory(&NotifierFactory), true);
-        (void)factoryInstalled;
+        InstallAccessible<Notifier, NotifierAccessible>();
         notifier = new Notifier(&window);
     }
     notifier->hide();

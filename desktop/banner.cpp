@@ -3,12 +3,12 @@
 #include "banner.h"
 
 #include "fonts.h"
+#include "mirror.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
 #include <QWidget>
 
 namespace gridora {
@@ -35,7 +35,7 @@ class BannerStrip : public QWidget {
         // Drawn for left to right; a right-to-left window shows it mirrored, and the painter
         // then takes AlignLeft as the right side.
         const auto shown = [this, &r](const QRect& designed) {
-            return QStyle::visualRect(layoutDirection(), r, designed);
+            return Mirrored(layoutDirection(), designed, r);
         };
         const QPixmap icon = windowIcon().pixmap(32, 32);
         p.drawPixmap(shown(QRect(r.left() + 12, r.center().y() - 16, 32, 32)).topLeft(), icon);
@@ -65,10 +65,8 @@ class StripBanner : public BannerComponent {
         delete strip_;
         strip_ = new BannerStrip(host);
         strip_->setWindowIcon(host->window()->windowIcon());
-        if (host->isRightToLeft()) {
-            left = host->width() - left - width; // the strip's place, mirrored
-        }
-        strip_->setGeometry(left, top, width, height);
+        strip_->setGeometry(
+            Mirrored(host->layoutDirection(), QRect(left, top, width, height), host->rect()));
         strip_->lower();
         strip_->show();
         return 1;

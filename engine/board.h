@@ -30,6 +30,15 @@ constexpr std::array<std::array<int, 3>, 8> Lines{{
     {3, 5, 7},
 }};
 
+/// Returns the row (1 to 3, from the top) of cell 1 to 9.
+constexpr int RowOf(int cell) {
+    return (cell - 1) / 3 + 1;
+}
+/// Returns the column (1 to 3, from the left) of cell 1 to 9.
+constexpr int ColumnOf(int cell) {
+    return (cell - 1) % 3 + 1;
+}
+
 // Sums that carry meaning. An empty cell weighs -10, so every one of the ten possible
 // contents of a line has a sum of its own.
 constexpr Cell SumThreeCrosses = 3;

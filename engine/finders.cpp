@@ -32,13 +32,16 @@ constexpr std::array<std::array<int, 4>, 10> LinesThrough{{
     {3, 5, 0, 0},
     {3, 6, 7, 0},
 }};
+
+// The Grid's slot for cell 1 to 9.
+Cell& GridCell(TGrid& grid, int cell) {
+    return grid[static_cast<std::size_t>(RowOf(cell))][static_cast<std::size_t>(ColumnOf(cell))];
+}
 } // namespace
 
 void Game::FillGrid() {
-    for (std::size_t r = 1; r <= 3; ++r) {
-        for (std::size_t c = 1; c <= 3; ++c) {
-            Grid[r][c] = Board[3 * (r - 1) + c];
-        }
+    for (int cell = 1; cell <= 9; ++cell) {
+        GridCell(Grid, cell) = Board[static_cast<std::size_t>(cell)];
     }
 }
 
@@ -51,37 +54,34 @@ FindResult Game::Scan(Cell trialMark, bool threatSums, Count count) {
     }
     const Cell change = trialMark - CellEmpty;
     FindResult result;
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            Cell& slot = Grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            if (slot != CellEmpty) {
+    for (int cell = 1; cell <= 9; ++cell) {
+        Cell& slot = GridCell(Grid, cell);
+        if (slot != CellEmpty) {
+            continue;
+        }
+        slot = trialMark;
+        int hits = 0;
+        for (int line : LinesThrough[static_cast<std::size_t>(cell)]) {
+            if (line == 0) {
+                break;
+            }
+            const Cell sum = sums[static_cast<std::size_t>(line - 1)] + change;
+            const bool hit = threatSums
+                                 ? (sum == SumTwoCrossesAndEmpty || sum == SumTwoZeroesAndEmpty)
+                                 : sum == 3 * trialMark;
+            if (!hit) {
                 continue;
             }
-            const int cell = 3 * (r - 1) + c;
-            slot = trialMark;
-            int hits = 0;
-            for (int line : LinesThrough[static_cast<std::size_t>(cell)]) {
-                if (line == 0) {
-                    break;
-                }
-                const Cell sum = sums[static_cast<std::size_t>(line - 1)] + change;
-                const bool hit = threatSums
-                                     ? (sum == SumTwoCrossesAndEmpty || sum == SumTwoZeroesAndEmpty)
-                                     : sum == 3 * trialMark;
-                if (!hit) {
-                    continue;
-                }
-                ++hits;
-                if (count == Count::LastWithOneHit) {
-                    result = {true, cell};
-                    break;
-                }
-                if (hits == 2) {
-                    return {true, cell}; // the trial mark stays in the Grid; nothing reads it
-                }
+            ++hits;
+            if (count == Count::LastWithOneHit) {
+                result = {true, cell};
+                break;
             }
-            slot = CellEmpty;
+            if (hits == 2) {
+                return {true, cell}; // the trial mark stays in the Grid; nothing reads it
+            }
         }
+        slot = CellEmpty;
     }
     return result;
 }

@@ -26,19 +26,31 @@ const char* LevelName(std::uint8_t difficulty) {
     }
 }
 
+GameSettings DefaultSettings(const GameTexts& texts) {
+    GameSettings settings;
+    settings.name1 = texts.player1;
+    settings.name2 = texts.computer;
+    return settings;
+}
+
 Game::Game(WindowSide& window, GameTexts texts) : window_(&window), texts_(std::move(texts)) {
-    State = TState{};
-    State.Mode = 0;
-    State.Turn = 0;
-    State.MoveNo = 1;
-    State.Active = 1;
-    FirstMove = 0;
-    State.Difficulty = 1;
-    PlayerOne.Name = texts_.player1;
-    PlayerTwo.Name = texts_.computer;
-    PlayerOne.Figure = 0;
-    PlayerTwo.Figure = 1;
+    TakeSettings(DefaultSettings(texts_));
     Board.fill(CellEmpty);
+}
+
+void Game::TakeSettings(const GameSettings& settings) {
+    PlayerOne.Name = settings.name1;
+    PlayerTwo.Name = settings.name2;
+    PlayerOne.Figure = settings.oneOnCrosses ? 0 : 1;
+    PlayerTwo.Figure = settings.oneOnCrosses ? 1 : 0;
+    State.Mode = settings.computer ? 0 : 1;
+    if (settings.level >= 0 && settings.level <= 2) {
+        State.Difficulty = static_cast<std::uint8_t>(settings.level);
+    }
+    if (settings.firstMove == 0 || settings.firstMove == 1) {
+        State.Turn = static_cast<std::uint8_t>(settings.firstMove);
+        FirstMove = static_cast<std::uint8_t>(settings.firstMove);
+    }
 }
 
 void Game::NewGame() {

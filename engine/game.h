@@ -45,6 +45,20 @@ struct InfoTexts {
     std::string level;
 };
 
+/// Everything the Settings dialog sets, handed to the game whole. Built with its defaults
+/// it holds how every run starts, but for the names (see DefaultSettings).
+struct GameSettings {
+    std::string name1;             // player 1's name
+    std::string name2;             // player 2's name; against the computer the computer's
+    bool oneOnCrosses = true;      // player 1 plays crosses, player 2 zeroes; else the other way
+    bool computer = true;          // player 2 is the computer; else a second person
+    int level = DefaultDifficulty; // 0 "Easiest", 1 "Normal", 2 "Strongest"; else unchanged
+    int firstMove = 0;             // 0 player 1 opens each game, 1 player 2; else unchanged
+};
+
+/// Returns the settings every run starts with, the default names taken from texts.
+GameSettings DefaultSettings(const GameTexts& texts);
+
 class Game {
   public:
     /// Sets the start-up defaults, including both player records named from texts, and
@@ -53,6 +67,10 @@ class Game {
 
     Game(const Game&) = default;
     Game& operator=(const Game&) = default;
+
+    /// Takes the names, figures, opponent, level and first mover; starts no game, calls
+    /// nothing on the window.
+    void TakeSettings(const GameSettings& settings);
 
     /// Empties the board and starts a game; the computer opens when it moves first.
     void NewGame();

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -149,6 +150,20 @@ std::shared_ptr<Answered> RunSettings(std::function<void(TForm4&)> edit, Closing
     Open(Opening::SettingsMenu);
     return result;
 }
+
+/// Gives player 1's default name another word, as a translation does.
+class Renamer : public QTranslator {
+  public:
+    explicit Renamer(QString player1) : player1_(std::move(player1)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "GameTexts") == 0 && qstrcmp(source, "Player1") == 0 ? player1_
+                                                                                     : QString();
+    }
+
+  private:
+    QString player1_;
+};
 
 /// What the Settings controls hold.
 struct Controls {
@@ -630,6 +645,60 @@ class DialogsTest : public QObject {
                                                QString::fromUtf8(config::MailAddress))}
                       : std::vector<QUrl>{};
         QCOMPARE(windows_->opened, expected);
+    }
+
+    // A translated Move item longer than its control takes the room up to the group's frame
+    // and no more; one that fits keeps its designed place, mirrored or not, and so does the
+    // item beside it.
+    void longMoveItemTakesTheRoomUpToItsFrame_data() {
+        QTest::addColumn<QString>("name"); // player 1's default name, the first Move item
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<int>("width"); // 0: as wide as its text
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("as designed") << "Player1" << false << 65 << true;
+        QTest::newRow("Italian, 52 px") << "Giocatore1" << false << 0 << true;
+        QTest::newRow("Ukrainian, 48 px") << QString::fromUtf8("Гравець1") << false << 0 << true;
+        QTest::newRow("too long, up to the frame")
+            << "Giocatore Numero Uno" << false << 70 << false;
+        QTest::newRow("right to left, as designed") << "Player1" << true << 65 << true;
+        QTest::newRow("right to left, widened")
+            << QString::fromUtf8("Гравець1") << true << 0 << true;
+        QTest::newRow("right to left, up to the frame")
+            << "Giocatore Numero Uno" << true << 70 << false;
+    }
+    void longMoveItemTakesTheRoomUpToItsFrame() {
+        QFETCH(QString, name);
+        QFETCH(bool, mirrored);
+        QFETCH(int, width);
+        QFETCH(bool, fits);
+        Renamer renamer(name);
+        QCoreApplication::installTranslator(&renamer);
+        QGuiApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([&renamer] {
+            QCoreApplication::removeTranslator(&renamer);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        TForm4 form(nullptr);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRadioButton* item = form.Move->item(0);
+        QCOMPARE(item->text(), name);
+        if (width > 0) {
+            QCOMPARE(item->width(), width);
+        } else {
+            QVERIFY2(item->width() > 65 && item->width() <= 70,
+                     qPrintable(QString::number(item->width())));
+        }
+        // From its designed left edge, or mirrored from its right one, in a group 81 wide.
+        QCOMPARE(item->geometry(),
+                 QRect(mirrored ? 81 - 8 - item->width() : 8, 28, item->width(), 17));
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect contents =
+            item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        QCOMPARE(QFontMetrics(item->font()).horizontalAdvance(name) <= contents.width(), fits);
+        QCOMPARE(form.Move->item(1)->geometry(), QRect(8, 71, 65, 17));
     }
 
     void settingsShowsStartUpValues() {

@@ -1,6 +1,6 @@
 // The game from the keyboard and for a screen reader: the board's cursor, the keys that play
 // a cell against every level and between two persons, the keys that must do nothing, the
-// Help keys, Tab into the Settings radio groups, the About box's mail link, and the
+// Help keys, Tab and the arrows in the Settings radio groups, the About box's mail link, and the
 // accessible roles and names the windows give.
 #include "gui_support.h"
 
@@ -389,6 +389,105 @@ class KeyboardTest : public QObject, WindowsCase {
         QVERIFY(*answered == Form4);
         QCOMPARE(landed, expected);
         QCOMPARE(levelAfter, levelBefore);
+    }
+
+    // Each of the four arrows moves the choice within its Settings group, the one before or
+    // after it, round from end to end (mirrored left and right in a right-to-left window); on
+    // the push buttons it moves only the focus, up and down their column. The choices are
+    // figures, opponent, level and move, one digit each.
+    void arrowsMoveWithinASettingsGroup_data() {
+        QTest::addColumn<QString>("from"); // checked first, then given the focus
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<QString>("lands");
+        QTest::addColumn<QString>("choices");
+        const int left = Qt::Key_Left;
+        const int right = Qt::Key_Right;
+        const int up = Qt::Key_Up;
+        const int down = Qt::Key_Down;
+        QTest::newRow("figures, Right") << "RadioButton8" << right << false << "RadioButton9"
+                                        << "1010";
+        QTest::newRow("figures, Down") << "RadioButton8" << down << false << "RadioButton9"
+                                       << "1010";
+        QTest::newRow("figures, Up round to the last")
+            << "RadioButton8" << up << false << "RadioButton9"
+            << "1010";
+        QTest::newRow("figures, Left back") << "RadioButton9" << left << false << "RadioButton8"
+                                            << "0010";
+        QTest::newRow("opponent, Down to Human")
+            << "RadioButton1" << down << false << "RadioButton2"
+            << "0110";
+        QTest::newRow("opponent, Up back to Computer")
+            << "RadioButton2" << up << false << "RadioButton1"
+            << "0010";
+        QTest::newRow("level, Right") << "Level/1" << right << false << "Level/2"
+                                      << "0020";
+        QTest::newRow("level, Left") << "Level/1" << left << false << "Level/0"
+                                     << "0000";
+        QTest::newRow("level, Down round to the first") << "Level/2" << down << false << "Level/0"
+                                                        << "0000";
+        QTest::newRow("level, Up round to the last") << "Level/0" << up << false << "Level/2"
+                                                     << "0020";
+        QTest::newRow("move, Right") << "Move/0" << right << false << "Move/1"
+                                     << "0011";
+        QTest::newRow("move, Left round to the last") << "Move/0" << left << false << "Move/1"
+                                                      << "0011";
+        QTest::newRow("right to left, level, Left is the next")
+            << "Level/1" << left << true << "Level/2"
+            << "0020";
+        QTest::newRow("right to left, figures, Right is the one before")
+            << "RadioButton9" << right << true << "RadioButton8"
+            << "0010";
+        QTest::newRow("Cancel, Down to OK") << "BitBtn2" << down << false << "BitBtn1"
+                                            << "0010";
+        QTest::newRow("Cancel, Up to Help") << "BitBtn2" << up << false << "BitBtn3"
+                                            << "0010";
+        QTest::newRow("OK, Right round to Help") << "BitBtn1" << right << false << "BitBtn3"
+                                                 << "0010";
+        QTest::newRow("a name field keeps its arrows") << "Edit1" << left << false << "Edit1"
+                                                       << "0010";
+    }
+    void arrowsMoveWithinASettingsGroup() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(bool, mirrored);
+        QFETCH(QString, lands);
+        QFETCH(QString, choices);
+        QWidget* landed = nullptr;
+        QWidget* expected = nullptr;
+        QString chosen;
+        bool nameOpen = false;
+        auto answered = Answer([&](QDialog* d) {
+            auto& form = static_cast<TForm4&>(*d);
+            auto control = [&form](const QString& name) -> QWidget* {
+                if (name.contains('/')) {
+                    const QStringList parts = name.split('/');
+                    return form.findChild<RadioGroup*>(parts[0])->item(parts[1].toInt());
+                }
+                return form.findChild<QWidget*>(name);
+            };
+            if (mirrored) {
+                form.setLayoutDirection(Qt::RightToLeft);
+            }
+            if (auto* radio = qobject_cast<QRadioButton*>(control(from))) {
+                radio->click();
+            }
+            control(from)->setFocus(Qt::TabFocusReason);
+            Key(key);
+            landed = Focus();
+            expected = control(lands);
+            chosen = QString::number(form.RadioButton8->isChecked() ? 0 : 1) +
+                     QString::number(form.RadioButton1->isChecked() ? 0 : 1) +
+                     QString::number(form.Level->itemIndex()) +
+                     QString::number(form.Move->itemIndex());
+            nameOpen = form.Edit2->isEnabled();
+            form.BitBtn2->click();
+        });
+        Form1->Settings2->trigger();
+        QVERIFY(*answered == Form4);
+        QCOMPARE(landed, expected);
+        QCOMPARE(chosen, choices);
+        QCOMPARE(nameOpen, choices[1] == '1'); // the opponent's handlers ran
     }
 
     // The mail link fires on a left release over it, or Enter or Space while it has the

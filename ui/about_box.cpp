@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "accessible_factory.h"
 #include "fonts.h"
 #include "gridora_config.h"
 #include "layout.h"
@@ -119,11 +120,6 @@ class MailAccessible : public QAccessibleWidget {
   private:
     MailLabel* label_;
 };
-
-QAccessibleInterface* MailFactory(const QString&, QObject* object) {
-    auto* label = dynamic_cast<MailLabel*>(object);
-    return label != nullptr ? new MailAccessible(label) : nullptr;
-}
 } // namespace
 
 QString AuthorLine() {
@@ -138,8 +134,7 @@ QString AuthorLine() {
 
 TForm2::TForm2(QWidget* parent)
     : MessageDialog(parent, "Form2", tr("About"), {329, 214}, {234, 152}) {
-    static const bool factoryInstalled = (QAccessible::installFactory(&MailFactory), true);
-    (void)factoryInstalled;
+    InstallAccessible<MailLabel, MailAccessible>();
     GroupBox1 = new QGroupBox(tr("About \"Gridora\""), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true, true));

@@ -11,6 +11,7 @@ namespace gridora {
 /// The author line: the built-in author, translated when it is the default one.
 QString AuthorLine();
 
+/// The About box, Form2.
 class TForm2 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm2)
 
@@ -18,15 +19,15 @@ class TForm2 : public MessageDialog {
     explicit TForm2(QWidget* parent);
     bool IsAlert() const override { return true; }
 
-    QGroupBox* GroupBox1;
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
+    QGroupBox* GroupBox1; // the box round it all, headed with the program's name
+    QLabel* Image1;       // the About picture
+    QLabel* Label1;       // the rights notice
+    QLabel* Label2;       // an empty line, as designed
+    QLabel* Label3;       // "Programming and idea:"
+    QLabel* Label4;       // the author
+    QLabel* Label5;       // the version
+    QLabel* Label6;       // "Email:"
+    QLabel* Label7;       // the mail address, a link
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -11,8 +11,8 @@ namespace {
 // Where a self-sizing label of a mirrored window ends: its designed left edge, mirrored.
 constexpr char MirroredRight[] = "gridoraMirroredRight";
 
-int MirroredLeft(const QWidget& control, int left, int width) {
-    return control.parentWidget()->width() - left - width;
+QRect MirroredInParent(const QWidget& control, const QRect& designed) {
+    return Mirrored(Qt::RightToLeft, designed, control.parentWidget()->rect());
 }
 } // namespace
 
@@ -41,19 +41,18 @@ void ApplyLayout(QWidget& window, std::span<const ControlPlace> places) {
             continue;
         }
         if (p.width == 0) {
-            w->setProperty(MirroredRight, w->parentWidget()->width() - p.left);
+            // The mirror of its left edge, a place of no width.
+            w->setProperty(MirroredRight, MirroredInParent(*w, QRect(p.left, p.top, 0, 0)).x());
             FitToText(*w);
         } else {
-            w->move(MirroredLeft(*w, p.left, p.width), p.top);
+            w->move(MirroredInParent(*w, QRect(p.left, p.top, p.width, p.height)).topLeft());
         }
     }
 }
 
 void PlaceControl(QWidget& control, const QRect& designed) {
-    const int left = control.isRightToLeft()
-                         ? MirroredLeft(control, designed.left(), designed.width())
-                         : designed.left();
-    control.setGeometry(left, designed.top(), designed.width(), designed.height());
+    control.setGeometry(
+        Mirrored(control.layoutDirection(), designed, control.parentWidget()->rect()));
 }
 
 void FitToText(QWidget& label) {

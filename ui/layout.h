@@ -2,6 +2,8 @@
 // applies the list to itself.
 #pragma once
 
+#include "mirror.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -20,8 +22,8 @@ struct ControlPlace {
 };
 
 /// Places every named child of window as listed. In a right-to-left window each place is
-/// mirrored inside its parent (x' = parent width - x - width), which Qt leaves to the program
-/// for fixed geometry; a label that takes the width of its text then keeps its right edge.
+/// mirrored inside its parent (Mirrored), which Qt leaves to the program for fixed geometry;
+/// a label that takes the width of its text then keeps its right edge.
 void ApplyLayout(QWidget& window, std::span<const ControlPlace> places);
 
 /// Places one control at its designed rectangle inside its parent, mirrored as above. The

@@ -58,17 +58,15 @@ constexpr int BoardPitch = 32; // neighbours share a one-pixel edge
 
 // The cell an arrow key moves the cursor to from cell, or cell itself at the board's edge.
 int Neighbour(int cell, int key) {
-    const int row = (cell - 1) / 3;
-    const int column = (cell - 1) % 3;
     switch (key) {
     case Qt::Key_Left:
-        return column > 0 ? cell - 1 : cell;
+        return ColumnOf(cell) > 1 ? cell - 1 : cell;
     case Qt::Key_Right:
-        return column < 2 ? cell + 1 : cell;
+        return ColumnOf(cell) < 3 ? cell + 1 : cell;
     case Qt::Key_Up:
-        return row > 0 ? cell - 3 : cell;
+        return RowOf(cell) > 1 ? cell - 3 : cell;
     case Qt::Key_Down:
-        return row < 2 ? cell + 3 : cell;
+        return RowOf(cell) < 3 ? cell + 3 : cell;
     default:
         return cell;
     }
@@ -93,15 +91,8 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-void TForm1::BuildControls() {
-    auto* client = new QWidget(this);
-    client->setObjectName("ClientArea");
-    client->setBackgroundRole(QPalette::Button);
-    client->setAutoFillBackground(true);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
-
-    GroupBox1 = new QGroupBox(tr("Information"), client);
+void TForm1::BuildInformation(QWidget& client) {
+    GroupBox1 = new QGroupBox(tr("Information"), &client);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setFont(LayoutFont("Tahoma", 13, true));
     SetTextColour(*GroupBox1, Navy);
@@ -113,7 +104,7 @@ void TForm1::BuildControls() {
         //: Whose turn it is
         tr("Move for:"), tr("Level:"), QString::fromStdString(texts.player1),
         QString::fromStdString(texts.computer), QString::fromStdString(texts.player1),
-        QString::fromStdString(texts.levels[1])};
+        QString::fromStdString(texts.levels[DefaultDifficulty])};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
         // The three names as names; the captions and the level as plain labels.
         auto* label = i >= 4 && i <= 6 ? new NameLabel(captions[i], GroupBox1)
@@ -124,8 +115,10 @@ void TForm1::BuildControls() {
         SetTextColour(*label, i < 4 ? Green : Purple);
         Labels[i] = label;
     }
+}
 
-    GroupBox2 = new QGroupBox(tr("Board"), client);
+void TForm1::BuildBoard(QWidget& client) {
+    GroupBox2 = new QGroupBox(tr("Board"), &client);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setFont(LayoutFont("Tahoma", 12, true));
     SetTextColour(*GroupBox2, Navy);
@@ -143,6 +136,17 @@ void TForm1::BuildControls() {
         connect(button, &QPushButton::clicked, this, [this, button] { SpeedButton1Click(button); });
         SpeedButtons[static_cast<std::size_t>(k)] = button;
     }
+}
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setBackgroundRole(QPalette::Button);
+    client->setAutoFillBackground(true);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    BuildInformation(*client);
+    BuildBoard(*client);
 
     BitBtn1 = new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton), tr("&Help"),
                               client);
@@ -181,7 +185,7 @@ void TForm1::BuildControls() {
     // reading order in either direction.
     for (int k = 1; k <= 9; ++k) {
         PlaceControl(*SpeedButtons[static_cast<std::size_t>(k)],
-                     QRect(16 + BoardPitch * ((k - 1) % 3), 16 + BoardPitch * ((k - 1) / 3),
+                     QRect(16 + BoardPitch * (ColumnOf(k) - 1), 16 + BoardPitch * (RowOf(k) - 1),
                            BoardButtonSize, BoardButtonSize));
     }
 }
@@ -355,12 +359,12 @@ void TForm1::ShowInfo() {
         QLabel* label = Labels[i + 4];
         const QString text = OneLine(QString::fromStdString(*values[i]));
         if (i < 3) {
-            // The three names, up to the box's frame line; mirrored, from their right edge
-            // to the frame line on the left.
+            // The three names, up to the box's frame line (as designed; mirrored, from their
+            // right edge to the frame line on the left).
             const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
-            const int room = label->isRightToLeft()
-                                 ? label->x() + label->width() - (GroupBox1->width() - frameLine)
-                                 : frameLine - label->x();
+            const int room =
+                frameLine -
+                Mirrored(label->layoutDirection(), label->geometry(), GroupBox1->rect()).x();
             static_cast<NameLabel*>(label)->setName(text, room);
         } else {
             label->setText(text);

@@ -19,6 +19,7 @@ class QFrame;
 
 namespace gridora {
 
+/// The main window, Form1.
 class TForm1 : public QMainWindow, public WindowSide {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -37,18 +38,20 @@ class TForm1 : public QMainWindow, public WindowSide {
     /// The picture each board button shows now.
     Picture ShownPicture(int cell) const { return shown_[static_cast<std::size_t>(cell)]; }
 
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    std::array<QLabel*, 8> Labels{};             // Label1 to Label8 at [0] to [7]
+    QGroupBox* GroupBox1; // the information panel
+    QGroupBox* GroupBox2; // the board
+    // Label1 to Label8 at [0] to [7]: the panel's four captions, then their values (the names
+    // on crosses, on zeroes and to move, and the level).
+    std::array<QLabel*, 8> Labels{};
     std::array<QPushButton*, 10> SpeedButtons{}; // SpeedButton1 to SpeedButton9 at [1] to [9]
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QFrame* Panel1;
-    QAction* Settings1;
-    QAction* Settings2;
-    QMenu* Help1;
-    QAction* Help2;
+    QPushButton* BitBtn1;                        // Help
+    QPushButton* BitBtn2;                        // New game
+    QPushButton* BitBtn3;                        // Close
+    QFrame* Panel1;                              // the sunken line under the panel
+    QAction* Settings1;                          // the "&New" item: a new game
+    QAction* Settings2;                          // the "&Settings" item
+    QMenu* Help1;                                // the Help menu
+    QAction* Help2;                              // its "&Contents"
     QAction* Homepage1;
     QAction* Developerssite1;
     QAction* About1;
@@ -83,6 +86,8 @@ class TForm1 : public QMainWindow, public WindowSide {
     void BitBtn3Click();
 
     void BuildControls();
+    void BuildInformation(QWidget& client);
+    void BuildBoard(QWidget& client);
     void BuildMenu();
     void MoveCursor(int cell);
     SpokenTexts spoken_{*this}; // before the game, whose first pictures it hears

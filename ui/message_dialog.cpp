@@ -1,5 +1,6 @@
 #include "message_dialog.h"
 
+#include "accessible_factory.h"
 #include "layout.h"
 #include "pictures.h"
 
@@ -23,11 +24,6 @@ class DialogAccessible : public QAccessibleWidget {
   private:
     MessageDialog* dialog_;
 };
-
-QAccessibleInterface* DialogFactory(const QString&, QObject* object) {
-    auto* dialog = dynamic_cast<MessageDialog*>(object);
-    return dialog != nullptr ? new DialogAccessible(dialog) : nullptr;
-}
 } // namespace
 
 QPushButton* MakeOkButton(QWidget* parent) {
@@ -43,8 +39,7 @@ MessageDialog::MessageDialog(QWidget* parent, const char* objectName, const QStr
                              QSize client, QPoint position)
     : QDialog(parent, FixedDialogFlags), position_(position) {
     // Before anything here asks for the dialog's accessible interface, which is then kept.
-    static const bool factoryInstalled = (QAccessible::installFactory(&DialogFactory), true);
-    (void)factoryInstalled;
+    InstallAccessible<MessageDialog, DialogAccessible>();
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
     setFixedSize(client);

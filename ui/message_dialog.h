@@ -21,7 +21,7 @@ class MessageDialog : public QDialog {
     /// texts, as an alert; the other dialogs are plain dialogs.
     virtual bool IsAlert() const { return false; }
 
-    QPushButton* BitBtn1;
+    QPushButton* BitBtn1; // OK
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

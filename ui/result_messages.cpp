@@ -1,5 +1,6 @@
 #include "result_messages.h"
 
+#include "accessible_factory.h"
 #include "fonts.h"
 #include "game_texts.h"
 #include "layout.h"
@@ -49,15 +50,15 @@ void ShowMarks(BevelPanel& panel, const QString& marks) {
 }
 
 // The panel's caption is read as text, not as an empty frame.
-QAccessibleInterface* PanelFactory(const QString&, QObject* object) {
-    auto* panel = dynamic_cast<BevelPanel*>(object);
-    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::StaticText) : nullptr;
-}
+class PanelAccessible : public QAccessibleWidget {
+  public:
+    explicit PanelAccessible(BevelPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::StaticText) {}
+};
 } // namespace
 
 BevelPanel::BevelPanel(QWidget* parent) : QFrame(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(&PanelFactory), true);
-    (void)factoryInstalled;
+    InstallAccessible<BevelPanel, PanelAccessible>();
     setObjectName("Panel1");
     setFocusPolicy(Qt::NoFocus);
 }

@@ -36,6 +36,7 @@ class BevelPanel : public QFrame {
     qsizetype nameLength_ = 0;
 };
 
+/// The winner message, Form3.
 class TForm3 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm3)
 
@@ -48,13 +49,14 @@ class TForm3 : public MessageDialog {
     void SetMarks(const QString& marks);
     bool IsAlert() const override { return true; }
 
-    BevelPanel* Panel1;
-    BevelPanel* Marks;
+    BevelPanel* Panel1; // the winner message
+    BevelPanel* Marks; // the last marks, read before the text and never drawn
 
   private:
     void BitBtn1Click();
 };
 
+/// The draw message, Form5.
 class TForm5 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm5)
 
@@ -64,8 +66,8 @@ class TForm5 : public MessageDialog {
     void SetMarks(const QString& marks);
     bool IsAlert() const override { return true; }
 
-    BevelPanel* Panel1;
-    BevelPanel* Marks;
+    BevelPanel* Panel1; // "Draw!"
+    BevelPanel* Marks; // the last marks, read before the text and never drawn
 
   private:
     void BitBtn1Click();

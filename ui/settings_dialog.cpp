@@ -7,7 +7,6 @@
 #include "layout.h"
 #include "main_window.h"
 #include "pictures.h"
-#include "players.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <utility>
 
 namespace gridora {
 
@@ -74,15 +74,10 @@ int TextWidth(const QWidget& control) {
     return control.width();
 }
 
-// A control's rectangle as the left-to-right layout table places it; in a mirrored window
-// the same call maps it back, so the fitting below reads and writes the designed places.
+// A control's rectangle as the left-to-right layout table places it, so the fitting below
+// reads the designed places (and writes them with PlaceControl) in a mirrored window too.
 QRect Designed(const QWidget& control) {
-    return QStyle::visualRect(control.layoutDirection(), control.parentWidget()->rect(),
-                              control.geometry());
-}
-void PlaceDesigned(QWidget& control, const QRect& designed) {
-    control.setGeometry(
-        QStyle::visualRect(control.layoutDirection(), control.parentWidget()->rect(), designed));
+    return Mirrored(control.layoutDirection(), control.geometry(), control.parentWidget()->rect());
 }
 
 // Widens a control whose text is wider than it, no further than right (designed places).
@@ -91,7 +86,7 @@ void WidenToText(QWidget& control, int right) {
     QRect r = Designed(control);
     if (need > r.width()) {
         r.setWidth(std::min(need, right + 1 - r.x()));
-        PlaceDesigned(control, r);
+        PlaceControl(control, r);
     }
 }
 
@@ -104,8 +99,8 @@ void SharePair(QWidget& first, QWidget& second, int right) {
     const int wanted = one.x() + TextWidth(first) + Gap;
     if (wanted > two.x()) {
         const int x = std::clamp(wanted, two.x(), std::max(two.x(), right + 1 - TextWidth(second)));
-        PlaceDesigned(second,
-                      QRect(x, two.y(), std::max(TextWidth(second), right + 1 - x), two.height()));
+        PlaceControl(second,
+                     QRect(x, two.y(), std::max(TextWidth(second), right + 1 - x), two.height()));
     }
     WidenToText(first, Designed(second).x() - 4);
     WidenToText(second, right);
@@ -125,6 +120,24 @@ void TabToChecked(const std::vector<QRadioButton*>& group) {
         QObject::connect(b, &QAbstractButton::toggled, b, update);
     }
     update();
+}
+
+// The item an arrow key moves to from group[at]: the next enabled one, or the one before,
+// round the ends; nullptr when there is none.
+QAbstractButton* Step(const std::vector<QAbstractButton*>& group, std::size_t at, bool forward) {
+    const std::size_t size = group.size();
+    for (std::size_t step = 1; step < size; ++step) {
+        QAbstractButton* next = group[(at + (forward ? step : size - step)) % size];
+        if (next->isEnabled()) {
+            return next;
+        }
+    }
+    return nullptr;
+}
+
+template <class W> W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
 }
 } // namespace
 
@@ -159,7 +172,8 @@ void RadioGroup::setItemIndex(int index) {
     }
 }
 
-// Items share the space below the caption in equal rows, as a radio group draws them.
+// Items share the space below the caption in equal rows, as a radio group draws them. A
+// translation longer than its item takes the room up to the frame, as the pairs do.
 void RadioGroup::resizeEvent(QResizeEvent* e) {
     QGroupBox::resizeEvent(e);
     if (items_.empty()) {
@@ -167,46 +181,61 @@ void RadioGroup::resizeEvent(QResizeEvent* e) {
     }
     const int top = 15;
     const int rowHeight = (height() - top - 4) / count();
+    const int right = width() - 1 - 3;
     for (int i = 0; i < count(); ++i) {
-        items_[static_cast<std::size_t>(i)]->setGeometry(
-            8, top + i * rowHeight + (rowHeight - ItemHeight) / 2, width() - 16, ItemHeight);
+        QRadioButton* item = items_[static_cast<std::size_t>(i)];
+        QRect designed(8, top + i * rowHeight + (rowHeight - ItemHeight) / 2, width() - 16,
+                       ItemHeight);
+        item->setGeometry(designed); // measured at its designed width
+        designed.setWidth(std::clamp(TextWidth(*item), designed.width(), right + 1 - designed.x()));
+        PlaceControl(*item, designed);
     }
 }
 
 TForm4::TForm4(QWidget* parent)
     : MessageDialog(parent, "Form4", tr("Settings"), {416, 236}, {217, 193}) {
     setFont(LayoutFont("MS Sans Serif", 11));
+    BuildPlayer1();
+    BuildPlayer2();
+    BuildPairs();
+    BuildGroups();
+    BuildButtons();
+    ConnectControls();
+    // The start-up values are the game's own defaults, so the dialog and the game agree.
+    SetChoices(Choices::Of(DefaultSettings(TranslatedGameTexts())));
+    ApplyLayout(*this, Layout);
+    FitTranslations();
+}
 
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    Player1 = named(new QGroupBox(tr("Player 1"), this), "Player1");
-    Label1 = named(new QLabel(tr("Name:"), Player1), "Label1");
-    Edit1 = named(new QLineEdit(QString::fromStdString(TranslatedGameTexts().player1), Player1),
-                  "Edit1");
-    RadioGroup3 = named(new RadioGroup(tr("Figures"), {}, Player1), "RadioGroup3");
-    RadioButton8 = named(new QRadioButton(tr("Crosses"), Player1), "RadioButton8");
-    RadioButton9 = named(new QRadioButton(tr("Zeroes"), Player1), "RadioButton9");
-    RadioButton8->setChecked(true);
+void TForm4::BuildPlayer1() {
+    Player1 = Named(new QGroupBox(tr("Player 1"), this), "Player1");
+    Label1 = Named(new QLabel(tr("Name:"), Player1), "Label1");
+    Edit1 = Named(new QLineEdit(Player1), "Edit1");
+    RadioGroup3 = Named(new RadioGroup(tr("Figures"), {}, Player1), "RadioGroup3");
+    RadioButton8 = Named(new QRadioButton(tr("Crosses"), Player1), "RadioButton8");
+    RadioButton9 = Named(new QRadioButton(tr("Zeroes"), Player1), "RadioButton9");
+}
 
-    Player2 = named(new QGroupBox(tr("Player 2"), this), "Player2");
-    Label2 = named(new QLabel(tr("Name:"), Player2), "Label2");
-    RadioGroup1 = named(new RadioGroup(QString(), {}, Player2), "RadioGroup1");
-    Edit2 = named(new QLineEdit(ComputerName(), Player2), "Edit2");
-    Edit2->setEnabled(false);
-    RadioButton1 = named(new QRadioButton(tr("Computer", "opponent"), Player2), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(tr("Human"), Player2), "RadioButton2");
-    RadioButton1->setChecked(true);
+void TForm4::BuildPlayer2() {
+    Player2 = Named(new QGroupBox(tr("Player 2"), this), "Player2");
+    Label2 = Named(new QLabel(tr("Name:"), Player2), "Label2");
+    RadioGroup1 = Named(new RadioGroup(QString(), {}, Player2), "RadioGroup1");
+    // The bare frame round the opponent's pair says what it holds.
+    RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
+    Edit2 = Named(new QLineEdit(Player2), "Edit2");
+    RadioButton1 = Named(new QRadioButton(tr("Computer", "opponent"), Player2), "RadioButton1");
+    RadioButton2 = Named(new QRadioButton(tr("Human"), Player2), "RadioButton2");
+}
 
+void TForm4::BuildPairs() {
     // Names are taken as they stand up to a length no one types; beyond it the field takes
     // no more, typed or pasted, and says so with a beep.
     for (QLineEdit* e : {Edit1, Edit2}) {
         e->setMaxLength(MaxNameLength);
         connect(e, &QLineEdit::inputRejected, e, [] { QApplication::beep(); });
     }
-    // The bare frame round the opponent's pair says what it holds.
-    RadioGroup1->setAccessibleName(QCoreApplication::translate("TForm4", "Opponent"));
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
     // The pairs lie in the players' boxes, whose titles a screen reader would give them as
     // their group; an unseen label names each item's own group.
     for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
@@ -216,39 +245,40 @@ TForm4::TForm4(QWidget* parent)
         label->setBuddy(b);
         label->hide();
     }
-    Label1->setBuddy(Edit1);
-    Label2->setBuddy(Edit2);
     TabToChecked({RadioButton8, RadioButton9});
     TabToChecked({RadioButton1, RadioButton2});
     // The radio buttons lie over the frames drawn round them.
     for (QRadioButton* b : {RadioButton8, RadioButton9, RadioButton1, RadioButton2}) {
         b->raise();
     }
+}
 
+void TForm4::BuildGroups() {
     const GameTexts texts = TranslatedGameTexts();
-    Level = named(new RadioGroup(tr("Level"),
+    Level = Named(new RadioGroup(tr("Level"),
                                  {QString::fromStdString(texts.levels[0]),
                                   QString::fromStdString(texts.levels[1]),
                                   QString::fromStdString(texts.levels[2])},
                                  this),
                   "Level");
-    Level->setItemIndex(1);
     //: Who moves first
-    Move = named(new RadioGroup(tr("Move"),
+    Move = Named(new RadioGroup(tr("Move"),
                                 {QString::fromStdString(texts.player1), SecondPlayerName()}, this),
                  "Move");
-    Move->setItemIndex(0);
+}
 
-    Image1 = named(new QLabel(this), "Image1");
+void TForm4::BuildButtons() {
+    Image1 = Named(new QLabel(this), "Image1");
     Image1->setScaledContents(true);
-
-    BitBtn3 = named(
+    BitBtn3 = Named(
         new QPushButton(StandardPicture(*style(), QStyle::SP_DialogHelpButton), tr("&Help"), this),
         "BitBtn3");
-    BitBtn2 = named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCancelButton),
+    BitBtn2 = Named(new QPushButton(StandardPicture(*style(), QStyle::SP_DialogCancelButton),
                                     tr("Cancel"), this),
                     "BitBtn2");
+}
 
+void TForm4::ConnectControls() {
     QWidget* order[] = {Edit1,          RadioButton8,  RadioButton9,   Edit2,
                         RadioButton1,   RadioButton2,  Level->item(0), Level->item(1),
                         Level->item(2), Move->item(0), Move->item(1),  BitBtn1,
@@ -256,7 +286,6 @@ TForm4::TForm4(QWidget* parent)
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
-
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
@@ -265,11 +294,23 @@ TForm4::TForm4(QWidget* parent)
             &QPushButton::animateClick);
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
+    // The column of push buttons is a group too, from the top.
+    arrowGroups_ = {{RadioButton8, RadioButton9},
+                    {RadioButton1, RadioButton2},
+                    {Level->item(0), Level->item(1), Level->item(2)},
+                    {Move->item(0), Move->item(1)},
+                    {BitBtn3, BitBtn2, BitBtn1}};
+    for (const std::vector<QAbstractButton*>& group : arrowGroups_) {
+        for (QAbstractButton* b : group) {
+            b->installEventFilter(this);
+        }
+    }
+}
 
-    ApplyLayout(*this, Layout);
-    // A translation longer than its control takes the room up to the control beside it or
-    // the frame round it, and a pair of radio items shares its frame's width; the English
-    // texts fit as designed.
+// A translation longer than its control takes the room up to the control beside it or the
+// frame round it, and a pair of radio items shares its frame's width; the English texts fit
+// as designed. The Level and Move items fit themselves (RadioGroup).
+void TForm4::FitTranslations() {
     WidenToText(*Label1, Designed(*Edit1).x() - 4);
     WidenToText(*Label2, Designed(*Edit2).x() - 4);
     SharePair(*RadioButton8, *RadioButton9, Designed(*RadioGroup3).right() - 3);
@@ -284,6 +325,35 @@ void TForm4::showEvent(QShowEvent* e) {
         FormShow();
     }
     MessageDialog::showEvent(e);
+}
+
+// Every arrow key moves within a group, as in a Windows dialog: Up, and Left (Right in a
+// right-to-left window), to the item before; Down and Right (Left) to the item after; round
+// from the last to the first. A radio item is checked as it is reached. The toolkit's own
+// arrows follow the screen (a pair side by side hears only Left and Right, a column only Up
+// and Down) and on a push button walk the tab order.
+bool TForm4::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        for (const std::vector<QAbstractButton*>& group : arrowGroups_) {
+            const auto at = std::find(group.begin(), group.end(), watched);
+            if (at == group.end() || (key != Qt::Key_Up && key != Qt::Key_Down &&
+                                      key != Qt::Key_Left && key != Qt::Key_Right)) {
+                continue;
+            }
+            const bool forward = key == Qt::Key_Down ||
+                                 key == ((*at)->isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+            if (QAbstractButton* next =
+                    Step(group, static_cast<std::size_t>(at - group.begin()), forward)) {
+                if (next->isCheckable()) {
+                    next->click();
+                }
+                next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            }
+            return true;
+        }
+    }
+    return MessageDialog::eventFilter(watched, e);
 }
 
 // Esc is the Cancel button; the caption bar's close button only hides the dialog.
@@ -325,49 +395,46 @@ void TForm4::RadioButton2Click() {
 }
 
 void TForm4::SaveControls() {
-    SavedName1 = Edit1->text();
-    SavedName2 = Edit2->text();
-    SavedEdit2Enabled = Edit2->isEnabled();
-    SavedCrosses = RadioButton8->isChecked();
-    SavedZeroes = RadioButton9->isChecked();
-    SavedComputer = RadioButton1->isChecked();
-    SavedHuman = RadioButton2->isChecked();
-    SavedMove = Move->itemIndex();
-    SavedLevel = Level->itemIndex();
+    Saved = Chosen();
 }
 
 void TForm4::RestoreControls() {
-    Edit1->setText(SavedName1);
-    Edit2->setText(SavedName2);
-    Edit2->setEnabled(SavedEdit2Enabled);
-    // Checking one button of a pair clears its partner.
-    (SavedCrosses ? RadioButton8 : RadioButton9)->setChecked(true);
-    (SavedComputer ? RadioButton1 : RadioButton2)->setChecked(true);
-    Move->setItemIndex(SavedMove);
-    Level->setItemIndex(SavedLevel);
+    SetChoices(Saved);
 }
 
 void TForm4::ApplySettings() {
-    Game& game = Form1->engine();
-    PlayerOne.Name = Edit1->text().toStdString();
-    PlayerTwo.Name = Edit2->text().toStdString();
-    if (RadioButton8->isChecked()) {
-        PlayerOne.Figure = 0;
-        PlayerTwo.Figure = 1;
-    } else {
-        PlayerOne.Figure = 1;
-        PlayerTwo.Figure = 0;
-    }
-    game.State.Mode = RadioButton1->isChecked() ? 0 : 1;
-    if (const int level = Level->itemIndex(); level >= 0 && level <= 2) {
-        game.State.Difficulty = static_cast<std::uint8_t>(level);
-    }
-    if (const int move = Move->itemIndex(); move == 0 || move == 1) {
-        game.State.Turn = static_cast<std::uint8_t>(move);
-        game.FirstMove = static_cast<std::uint8_t>(move);
-    }
-    Form1->ShowInfo();
-    Form1->StartNewGame();
+    Form1->engine().TakeSettings(Chosen().ForGame());
+    Form1->StartNewGame(); // its new game refreshes the panel
+}
+
+TForm4::Choices TForm4::Chosen() const {
+    return {
+        Edit1->text(),      Edit2->text(),    RadioButton8->isChecked(), RadioButton1->isChecked(),
+        Level->itemIndex(), Move->itemIndex()};
+}
+
+void TForm4::SetChoices(const Choices& choices) {
+    Edit1->setText(choices.name1);
+    Edit2->setText(choices.name2);
+    Edit2->setEnabled(!choices.computer); // as the two opponent items leave it
+    // Checking one button of a pair clears its partner.
+    (choices.crosses ? RadioButton8 : RadioButton9)->setChecked(true);
+    (choices.computer ? RadioButton1 : RadioButton2)->setChecked(true);
+    Move->setItemIndex(choices.move);
+    Level->setItemIndex(choices.level);
+}
+
+GameSettings TForm4::Choices::ForGame() const {
+    return {name1.toStdString(), name2.toStdString(), crosses, computer, level, move};
+}
+
+TForm4::Choices TForm4::Choices::Of(const GameSettings& settings) {
+    return {QString::fromStdString(settings.name1),
+            QString::fromStdString(settings.name2),
+            settings.oneOnCrosses,
+            settings.computer,
+            settings.level,
+            settings.firstMove};
 }
 
 } // namespace gridora

@@ -2,6 +2,7 @@
 // keeps its controls between showings, and writes them into the game only on OK.
 #pragma once
 
+#include "game.h"
 #include "message_dialog.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -35,31 +37,49 @@ class RadioGroup : public QGroupBox {
     std::vector<QRadioButton*> items_;
 };
 
+/// The Settings dialog, Form4.
 class TForm4 : public MessageDialog {
     Q_DECLARE_TR_FUNCTIONS(TForm4)
 
   public:
     explicit TForm4(QWidget* parent);
 
+    /// What the controls show: kept at each showing for Cancel, handed to the game on OK.
+    /// The names as typed, which may hold what UTF-8 cannot; Cancel gives them back whole.
+    struct Choices {
+        QString name1;
+        QString name2;
+        bool crosses = false;  // player 1 on crosses ("Crosses" checked), else on zeroes
+        bool computer = false; // player 2 is the computer ("Computer" checked), else a person
+        int level = 0;         // Level's selected item
+        int move = 0;          // Move's selected item: who opens each game
+
+        /// Returns the game's settings these choices make.
+        GameSettings ForGame() const;
+        /// Returns the choices that show settings.
+        static Choices Of(const GameSettings& settings);
+    };
+
     QGroupBox* Player1;
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    RadioGroup* RadioGroup3;
-    QRadioButton* RadioButton8;
-    QRadioButton* RadioButton9;
+    QLabel* Label1;             // "Name:" of player 1
+    QLineEdit* Edit1;           // player 1's name
+    RadioGroup* RadioGroup3;    // the "Figures" frame round RadioButton8 and RadioButton9
+    QRadioButton* RadioButton8; // "Crosses"
+    QRadioButton* RadioButton9; // "Zeroes"
     QGroupBox* Player2;
-    QLabel* Label2;
-    RadioGroup* RadioGroup1;
-    QLineEdit* Edit2;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
+    QLabel* Label2;             // "Name:" of player 2
+    RadioGroup* RadioGroup1;    // the bare frame round RadioButton1 and RadioButton2
+    QLineEdit* Edit2;           // player 2's name; disabled while the computer plays
+    QRadioButton* RadioButton1; // "Computer"
+    QRadioButton* RadioButton2; // "Human"
     RadioGroup* Level;
-    RadioGroup* Move;
-    QLabel* Image1;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn2;
+    RadioGroup* Move;     // who moves first
+    QLabel* Image1;       // the About picture
+    QPushButton* BitBtn3; // Help
+    QPushButton* BitBtn2; // Cancel
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -74,15 +94,24 @@ class TForm4 : public MessageDialog {
     void RestoreControls();
     void ApplySettings();
 
-    QString SavedName1;
-    QString SavedName2;
-    bool SavedCrosses = false;
-    bool SavedZeroes = false;
-    bool SavedComputer = false;
-    bool SavedHuman = false;
-    int SavedMove = 0;
-    int SavedLevel = 0;
-    bool SavedEdit2Enabled = false;
+    void BuildPlayer1();
+    void BuildPlayer2();
+    /// The name fields' limit and the pairs' keys and names for a screen reader.
+    void BuildPairs();
+    void BuildGroups();
+    void BuildButtons();
+    void ConnectControls();
+    /// Widens a translation longer than its control into the room beside it.
+    void FitTranslations();
+
+    /// Returns what the controls show.
+    Choices Chosen() const;
+    /// Sets the controls to show choices.
+    void SetChoices(const Choices& choices);
+
+    Choices Saved; // the controls as the dialog was shown, for Cancel
+    // The items each arrow key moves within, in their order.
+    std::vector<std::vector<QAbstractButton*>> arrowGroups_;
 };
 
 } // namespace gridora

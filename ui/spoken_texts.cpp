@@ -1,6 +1,7 @@
 #include "spoken_texts.h"
 
 #include "announcer.h"
+#include "board.h"
 #include "layout.h"
 
 #include <QApplication>
@@ -11,13 +12,6 @@
 namespace gridora {
 
 namespace {
-int RowOf(int cell) {
-    return (cell - 1) / 3 + 1;
-}
-int ColumnOf(int cell) {
-    return (cell - 1) % 3 + 1;
-}
-
 // Sentences and cells follow each other as the language writes them; one pass of arg, so a
 // name holding "%2" stays as typed.
 QString Fold(const QStringList& parts, const QString& pattern) {
