@@ -333,13 +333,13 @@ class Run {
         case 1:
             closing_ = QStringLiteral("Enter");
             Finish(d, [d] {
-                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+                KeyToFocus(Qt::Key_Return, Qt::NoModifier, d);
             });
             break;
         case 2:
             closing_ = QStringLiteral("Esc");
             Finish(d, [d] {
-                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+                KeyToFocus(Qt::Key_Escape, Qt::NoModifier, d);
             });
             break;
         default:
@@ -446,7 +446,7 @@ class Run {
             controls_ = saved;
             ++settingsKept;
             Finish(&f, [&f] {
-                QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Escape);
+                KeyToFocus(Qt::Key_Escape, Qt::NoModifier, &f);
             });
             break;
         default:

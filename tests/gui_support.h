@@ -88,6 +88,31 @@ inline bool ReadyForInput(const QWidget* modal) {
            focus != nullptr && (focus == modal || modal->isAncestorOf(focus));
 }
 
+/// The widget with the keyboard focus, once one has it (five seconds at most; null if none
+/// has it by then). While the activation passes from one window to another, a dialog opening
+/// or closing, no widget has the focus for a moment; the offscreen platform queues it. With
+/// a window given, the wait is for a focus inside it.
+inline QWidget* FocusWidget(const QWidget* within = nullptr) {
+    const auto inside = [within] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr &&
+               (within == nullptr || focus == within || within->isAncestorOf(focus));
+    };
+    return QTest::qWaitFor(inside, 5000) ? QApplication::focusWidget() : nullptr;
+}
+
+/// A key for the widget with the keyboard focus, once one has it (see FocusWidget); fails the
+/// test when none gets it.
+inline void KeyToFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       const QWidget* within = nullptr) {
+    QWidget* focus = FocusWidget(within);
+    if (focus == nullptr) {
+        QTest::qFail("no widget took the keyboard focus for the key", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
 /// Whether a modal window is shown; enough where only the mouse is used and nobody gives
 /// the window the keyboard (a headless Wayland compositor).
 inline bool Shown(const QWidget* modal) {
