@@ -54,7 +54,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 // The toolkit's words for a broken X connection, by xcb's error code.
 QString X11ConnectionBroke(int error) {
-    const char* what = error == XCB_CONN_ERROR                   ? "I/O error"
+    const char* what = error == XCB_CONN_ERROR                     ? "I/O error"
                        : error == XCB_CONN_CLOSED_EXT_NOTSUPPORTED ? "Unsupported extension used"
                        : error == XCB_CONN_CLOSED_MEM_INSUFFICIENT ? "Out of memory"
                        : error == XCB_CONN_CLOSED_INVALID_SCREEN   ? "No such screen on display"

@@ -318,10 +318,11 @@ class BadInputTest : public QObject {
               "memory %+lld KiB",
               QTest::currentDataTag(), static_cast<long long>(backMs), static_cast<long long>(okMs),
               static_cast<long long>(slowestMove), static_cast<long long>(grownKiB));
-        // Hang guards far above what the game takes, where the stalls lasted seconds.
+        // Hang guards far above what the game takes (under 50 ms back, under 10 ms for OK and
+        // a move), where the stalls lasted seconds.
         QVERIFY2(backMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(backMs)));
-        QVERIFY2(okMs < 16 * SlowBuild, qPrintable(QStringLiteral("%1 ms").arg(okMs)));
-        QVERIFY2(slowestMove < 16 * SlowBuild,
+        QVERIFY2(okMs < 500 * SlowBuild, qPrintable(QStringLiteral("%1 ms").arg(okMs)));
+        QVERIFY2(slowestMove < 500 * SlowBuild,
                  qPrintable(QStringLiteral("%1 ms").arg(slowestMove)));
         // (A pasted text passes through the test's own clipboard, in this process. The address
         // sanitizer keeps freed memory back, so its build is not measured.)

@@ -84,7 +84,6 @@ Opening OpeningOf(const QString& form) {
     return Opening::DrawMessage;
 }
 
-
 void Close(QDialog* d, Closing how) {
     switch (how) {
     case Closing::Ok:

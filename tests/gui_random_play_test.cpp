@@ -332,15 +332,11 @@ class Run {
             break;
         case 1:
             closing_ = QStringLiteral("Enter");
-            Finish(d, [d] {
-                KeyToFocus(Qt::Key_Return, Qt::NoModifier, d);
-            });
+            Finish(d, [d] { KeyToFocus(Qt::Key_Return, Qt::NoModifier, d); });
             break;
         case 2:
             closing_ = QStringLiteral("Esc");
-            Finish(d, [d] {
-                KeyToFocus(Qt::Key_Escape, Qt::NoModifier, d);
-            });
+            Finish(d, [d] { KeyToFocus(Qt::Key_Escape, Qt::NoModifier, d); });
             break;
         default:
             closing_ = QStringLiteral("close()");
@@ -445,9 +441,7 @@ class Run {
             closing_ = QStringLiteral("Esc");
             controls_ = saved;
             ++settingsKept;
-            Finish(&f, [&f] {
-                KeyToFocus(Qt::Key_Escape, Qt::NoModifier, &f);
-            });
+            Finish(&f, [&f] { KeyToFocus(Qt::Key_Escape, Qt::NoModifier, &f); });
             break;
         default:
             // The close button keeps the controls as they are but applies nothing.

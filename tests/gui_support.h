@@ -41,10 +41,31 @@ class BannerRecorder : public BannerComponent {
     std::vector<std::vector<std::int32_t>> closes;
 };
 
+/// The offscreen platform says, each time, that it cannot raise a window, grab the keyboard or
+/// pass size hints on; hundreds of such lines hide a failing check. Dropped on their way to the
+/// test log, once the test's own message handler stands; everything else passes on.
+inline void QuietOffscreenNoise() {
+    static bool installed = false;
+    if (installed || QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        return;
+    }
+    installed = true;
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg &&
+                text.startsWith(QLatin1String("This plugin does not support "))) {
+                return;
+            }
+            next(type, context, text);
+        });
+}
+
 /// All five windows, the main one shown and active; the banner and desktop recorded.
 class Windows {
   public:
     Windows() {
+        QuietOffscreenNoise();
         GeneratorSeed = 0;
         FirstCorner = 0;
         SetClock([] { return TimeOfDay{12, 34, 56, 789}; });
