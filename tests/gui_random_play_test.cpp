@@ -332,11 +332,15 @@ class Run {
             break;
         case 1:
             closing_ = QStringLiteral("Enter");
-            Finish(d, [d] { KeyToFocus(Qt::Key_Return, Qt::NoModifier, d); });
+            Finish(d, [d] {
+                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+            });
             break;
         case 2:
             closing_ = QStringLiteral("Esc");
-            Finish(d, [d] { KeyToFocus(Qt::Key_Escape, Qt::NoModifier, d); });
+            Finish(d, [d] {
+                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+            });
             break;
         default:
             closing_ = QStringLiteral("close()");
@@ -441,7 +445,9 @@ class Run {
             closing_ = QStringLiteral("Esc");
             controls_ = saved;
             ++settingsKept;
-            Finish(&f, [&f] { KeyToFocus(Qt::Key_Escape, Qt::NoModifier, &f); });
+            Finish(&f, [&f] {
+                QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Escape);
+            });
             break;
         default:
             // The close button keeps the controls as they are but applies nothing.
