@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts: how a check fails, which tools it needs, waiting for a state
 # (never for a fixed pause), and the X server of the test's own.
 #   need_tools TOOL...              exits 77 (skipped) naming the first that is missing;
@@ -123,7 +124,7 @@ check_wait() {
 }
 
 own_runtime_dir() {
-  mkdir -p -m 700 "$1/runtime"
+  mkdir -p "$1/runtime"
   chmod 700 "$1/runtime"
   export XDG_RUNTIME_DIR=$1/runtime
 }
