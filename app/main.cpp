@@ -8,6 +8,7 @@
 #include "look.h"
 #include "main_window.h"
 #include "session_bus.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -50,10 +52,25 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     std::_Exit(1); // the toolkit is half made: run no exit handlers
 }
 
+// The toolkit's words for a broken X connection, by xcb's error code.
+QString X11ConnectionBroke(int error) {
+    const char* what = error == XCB_CONN_ERROR                     ? "I/O error"
+                       : error == XCB_CONN_CLOSED_EXT_NOTSUPPORTED ? "Unsupported extension used"
+                       : error == XCB_CONN_CLOSED_MEM_INSUFFICIENT ? "Out of memory"
+                       : error == XCB_CONN_CLOSED_INVALID_SCREEN   ? "No such screen on display"
+                       : error == XCB_CONN_CLOSED_FDPASSING_FAILED ? "Error during FD passing"
+                                                                   : "Unknown error";
+    return QStringLiteral("The X11 connection broke: %1 (code %2)")
+        .arg(QLatin1String(what))
+        .arg(error);
+}
+
 // Once the window is up, the display can still go away: Qt's X11 and Wayland platforms then
 // log why and end the program. That becomes one line, in the start-up message's words.
 // The platform's reader thread and the window's thread may both notice, so once one has said
-// it, every other message, from any thread, waits for the end that is under way.
+// it, every other message, from any thread, waits for the end that is under way. Whatever
+// else the toolkit says once the X connection has broken (a window icon it can no longer
+// send, before its own word of the break) is that break too.
 void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     static std::recursive_mutex saying;
     static bool lost = false;
@@ -64,11 +81,17 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
             std::this_thread::sleep_for(std::chrono::hours(1));
         }
     }
+    QString reason;
     if (text.startsWith(QLatin1String("The X11 connection broke")) ||
         text.startsWith(QLatin1String("The Wayland connection broke"))) {
+        reason = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    } else if (const int error = gridora::WindowSystemError(); error != 0) {
+        reason = X11ConnectionBroke(error);
+    }
+    if (!reason.isEmpty()) {
         lost = true;
         std::fprintf(stderr, "gridora: lost the connection to the window system: %s\n",
-                     qPrintable(text.section(QLatin1Char('\n'), 0, 0).trimmed()));
+                     qPrintable(reason));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -76,6 +99,7 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 void PassOnHeldMessages() {
+    gridora::WatchWindowSystem();
     qInstallMessageHandler(WatchForLostDisplay);
     for (const HeldMessage& m : held) {
         const QMessageLogContext context(nullptr, 0, nullptr,

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark against a built tree and sums them up in one table: the engine's
-# (Google Benchmark), then start-up, peak memory and click-to-reply on a private Xvfb.
+# (Google Benchmark), then start-up, peak memory and click-to-reply on a private Xvfb, then the
+# window's time to show a help file.
 #   bench/run_all.sh BUILD_DIR
 # GRIDORA_BENCH_RUNS sets the start-up rounds (default 40, each one start of each program). With
 # GRIDORA_BENCH_STRICT=1 a missed target fails the run; by default it is only reported, as
@@ -21,6 +22,10 @@ echo "== Start-up against the minimal Qt program, and click-to-reply"
 bash "$here/startup_bench.sh" "$build" --runs "$runs" --dialog-launches 15 --click-launches 3 \
   --clicks 10 |
   tee "$out/startup.txt"
+
+echo
+echo "== The window's time to show a help file that is not a shipped one (offscreen)"
+"$build/bench/gridora_help_show_bench" "${GRIDORA_HELP_BENCH_ROUNDS:-20}" | tee "$out/help.txt"
 
 # One line per benchmark: name, time, unit, games (the walk's counter, else empty).
 awk '
@@ -66,6 +71,10 @@ printf '%-36s %s\n' "peak resident memory" "$(ratio_line rss MiB 1.1)"
 printf '%-36s %s\n' "first Settings after start-up" "$(times_line settings_ms 16)"
 printf '%-36s %s\n' "first About box after start-up" "$(times_line about_ms 16)"
 printf '%-36s %s\n' "click to painted reply" "$(times_line click_reply_ms)"
+awk '$1 == "result" && $2 == "help_show_ms" {
+  printf "%-36s median %.1f ms, slowest %.1f ms (%d files), target 100 ms: %s\n",
+    "window'"'"'s time to show a help file", $3, $4, $5, ($4 <= 100 ? "met" : "MISSED") }' \
+  "$out/help.txt"
 for level in Easiest Normal Strongest; do
   awk -v level="$level" '
     { split($1, part, "/") }

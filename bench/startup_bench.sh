@@ -4,6 +4,7 @@
 #   bench/startup_bench.sh BUILD_DIR [startup_probe options...]
 # e.g. bench/startup_bench.sh build-bench-release --runs 30 --verbose
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/script_support.sh"
 
 build=${1:?usage: bench/startup_bench.sh BUILD_DIR [probe options...]}
 shift
@@ -13,34 +14,19 @@ probe=$build/bench/gridora_startup_probe
 for f in "$game" "$floor" "$probe"; do
   [ -x "$f" ] || { echo "startup_bench: $f is not built" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "startup_bench: Xvfb is not installed" >&2; exit 77; }
+need_tools Xvfb
 
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_own_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# -displayfd lets the server take the first free display and tell us once it accepts
-# clients. -br gives the black root the probe tells unpainted windows by.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "startup_bench: Xvfb did not start" >&2; exit 1; }
-
-mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR=$work/runtime
+# -br gives the black root the probe tells unpainted windows by.
+own_xvfb_screen=1280x1024x24
+start_own_xvfb "$work" -br || fail "the X server did not start"
+own_runtime_dir "$work"
 # Neither program has a session bus: without one the game starts none, and the minimal
 # program would otherwise autolaunch one (dbus-x11) and pay for it.
 export DBUS_SESSION_BUS_ADDRESS=disabled:

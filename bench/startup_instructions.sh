@@ -8,8 +8,7 @@
 # missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../tests/own_xvfb.sh"
-source "$here/../tests/waiting.sh"
+source "$here/../tests/script_support.sh"
 
 build=${1:?usage: bench/startup_instructions.sh BUILD_DIR [LIMIT]}
 limit=${2:-1.20}
@@ -18,9 +17,7 @@ floor=$build/bench/gridora_minimal_qt
 for f in "$game" "$floor"; do
   [ -x "$f" ] || { echo "FAIL: $f is not built" >&2; exit 1; }
 done
-for tool in valgrind Xvfb; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+need_tools valgrind Xvfb
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-instructions.XXXXXX")
 run_pid=
@@ -35,19 +32,14 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
-  done
-  exit 1
-}
+failure_logs=("$work/*.log")
+failure_log_lines=40
 
 start_own_xvfb "$work" || fail "the X server did not start"
-mkdir -m 700 "$work/runtime"
+own_runtime_dir "$work"
 # Both programs in the same plain surroundings: no session bus (the minimal program would
 # autolaunch one), no theme, no scaling, the C locale.
-export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
 export LC_ALL=C LANG=C
 # Fontconfig rescans any font folder its caches do not cover yet (fonts just installed, a
 # cache being rebuilt), which costs either program far more than its start-up; a first run

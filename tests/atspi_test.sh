@@ -9,17 +9,11 @@ set -euo pipefail
 
 exe=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/own_xvfb.sh"
-source "$here/waiting.sh"
+source "$here/script_support.sh"
 source "$here/marked_processes.sh"
 python=/usr/bin/python3 # Debian's, which has pyatspi
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xdotool dbus-daemon "$launcher" "$python"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool dbus-daemon "$launcher" "$python"
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   echo "SKIP: pyatspi (python3-pyatspi) is not installed"
   exit 77
@@ -35,18 +29,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-wait_for() { # wait_for WHAT COMMAND...: a minute at most, a hang guard
-  local what=$1
-  shift
-  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
-}
+failure_logs=("$work/*.log")
 nonempty() { [ -s "$1" ]; }
 
 start_own_xvfb "$work" || fail "the X server did not start"

@@ -4,15 +4,10 @@
 #   usage: cjk_fallback_test.sh PATH-TO-GRIDORA
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 
 exe=$1
-for tool in Xvfb xdotool fc-list; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool fc-list
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-cjk.XXXXXX")
 app_pid=
@@ -24,21 +19,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output" >&2; cat "$work/app.log" >&2; }
-  exit 1
-}
-wait_for() { # wait_for WHAT COMMAND...: about 20 seconds; ends at once if the program has gone
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    "$@" && return 0
-    kill -0 "$app_pid" 2>/dev/null || fail "the program exited while waiting for $what"
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
+failure_logs=("$work/app.log")
 
 # Only DejaVu: Latin, Arabic and Hebrew, no ideographs or kana.
 mkdir -p "$work/cache" "$work/runtime"
@@ -68,6 +49,7 @@ for lang in ja_JP.UTF-8 zh_CN.UTF-8; do
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" LANG=$lang \
     "$exe" </dev/null >"$work/app.log" 2>&1 &
   app_pid=$!
+  watched_pids=("$app_pid")
   wait_for "the main window in $lang" windows_up 1
   main=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
   # The second item of the menu bar, Settings, a little right of the first.

@@ -3,13 +3,14 @@
 # and its exit code.
 #   usage: command_line_test.sh PATH-TO-GRIDORA VERSION
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 exe=$1
 version=$2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-cmdline.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
-failures=0
+failure_logs=("$work/out" "$work/err")
 
 # A display number with no X server behind it.
 free_display=99
@@ -35,14 +36,9 @@ run() {
   out=$(cat "$work/out")
   err=$(cat "$work/err")
   if [ "$code" != "$want" ]; then
-    fail "$name: exit code $code, not $want"
+    fail_later "$name: exit code $code, not $want"
     return 1
   fi
-}
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- stdout"$'\n'"$out"$'\n'"--- stderr"$'\n'"$err" >&2
-  failures=$((failures + 1))
 }
 one_line() { [ -n "$1" ] && [ "$(printf '%s\n' "$1" | wc -l)" -eq 1 ]; }
 
@@ -50,12 +46,12 @@ one_line() { [ -n "$1" ] && [ "$(printf '%s\n' "$1" | wc -l)" -eq 1 ]; }
 for arg in --help -h; do
   if run "$arg" 0 -- "$arg"; then
     [[ "$out" == "Usage: gridora "* ]] && [[ "$out" == *"--version"* ]] && [ -z "$err" ] ||
-      fail "$arg: not the usage on stdout alone"
+      fail_later "$arg: not the usage on stdout alone"
   fi
 done
 for arg in --version -v; do
   if run "$arg" 0 -- "$arg"; then
-    [ "$out" = "gridora $version" ] && [ -z "$err" ] || fail "$arg: not 'gridora $version'"
+    [ "$out" = "gridora $version" ] && [ -z "$err" ] || fail_later "$arg: not 'gridora $version'"
   fi
 done
 run "help before a bad option" 0 -- --help --bogus || true
@@ -66,7 +62,7 @@ for arg in --bogus -x --help=all -reverse=yes -sessionx; do
     [ "$(printf '%s\n' "$err" | head -n1)" = "gridora: unknown option '$arg'" ] &&
       [[ "$(printf '%s\n' "$err" | sed -n 2p)" == *"gridora --help"* ]] &&
       [ "$(printf '%s\n' "$err" | wc -l)" -eq 2 ] && [ -z "$out" ] ||
-      fail "$arg: not one line naming it and a hint"
+      fail_later "$arg: not one line naming it and a hint"
   fi
 done
 
@@ -76,7 +72,7 @@ no_window() { # NAME ENV... -- ARGS...
   shift
   if run "$name" 1 "$@"; then
     one_line "$err" && [[ "$err" == "gridora: cannot open a window: "?* ]] ||
-      fail "$name: not one line with the reason"
+      fail_later "$name: not one line with the reason"
   fi
 }
 no_window "no display" --
@@ -95,5 +91,5 @@ no_window "-style and -reverse" QT_QPA_PLATFORM=nonexistent -- -style Fusion -re
 no_window "a file name" QT_QPA_PLATFORM=nonexistent -- game.txt
 no_window "options after --" QT_QPA_PLATFORM=nonexistent -- -- --bogus
 
-[ "$failures" -eq 0 ] || exit 1
+finish
 echo "command line OK"

@@ -91,25 +91,19 @@ Opening OpeningOf(const QString& form) {
     return Opening::DrawMessage;
 }
 
-// Keys go where the keyboard is: the focused control, else the dialog itself.
-QWidget* KeyTarget(QDialog* d) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && d->isAncestorOf(focus) ? focus : d;
-}
-
 void Close(QDialog* d, Closing how) {
     switch (how) {
     case Closing::Ok:
         PressOk(d);
         break;
     case Closing::Enter:
-        QTest::keyClick(KeyTarget(d), Qt::Key_Return);
+        KeyToFocus(Qt::Key_Return, Qt::NoModifier, d);
         break;
     case Closing::Cancel:
         QTest::mouseClick(d->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
         break;
     case Closing::Escape:
-        QTest::keyClick(KeyTarget(d), Qt::Key_Escape);
+        KeyToFocus(Qt::Key_Escape, Qt::NoModifier, d);
         break;
     case Closing::CloseButton:
         d->close();

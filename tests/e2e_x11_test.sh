@@ -7,17 +7,11 @@
 #   usage: e2e_x11_test.sh PATH-TO-GRIDORA HOME-PAGE-URL
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 
 exe=$1
 home_url=$2
-for tool in Xvfb xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool import convert
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-e2e.XXXXXX")
 app_pid=
@@ -31,22 +25,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/app.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/app.log" >&2
-  fi
-  exit 1
-}
-
-# Waits for "$@" to succeed; fails after a minute (a hang guard: the sanitizer build starts
-# slowly on a loaded machine), or at once when the program has ended.
-wait_for() {
-  local what=$1
-  shift
-  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
-}
+failure_logs=("$work/app.log")
 
 # Presses a key up to three times until "$check" holds, polling it after each press; a key
 # can be lost while the window is still settling.

@@ -5,17 +5,11 @@
 # GRIDORA_UPDATE_REFERENCE=1 writes the pictures instead. Exits 77 (skipped) when the X tools
 # are missing; tools/setup.sh installs them.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 
 exe=$1
 reference=$2
-for tool in Xvfb xdotool import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+need_tools Xvfb xdotool import compare
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-frame.XXXXXX")
 app_pid=
@@ -27,16 +21,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program output" >&2; cat "$work/app.log" >&2; }
-  exit 1
-}
-wait_for() { # wait_for WHAT COMMAND...: a minute at most (the sanitizer build starts slowly)
-  local what=$1
-  shift
-  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
-}
+failure_logs=("$work/app.log")
 
 start_own_xvfb "$work" || fail "the X server did not start"
 

@@ -44,10 +44,31 @@ class BannerRecorder : public BannerComponent {
     std::vector<std::vector<std::int32_t>> closes;
 };
 
+/// The offscreen platform says, each time, that it cannot raise a window, grab the keyboard or
+/// pass size hints on; hundreds of such lines hide a failing check. Dropped on their way to the
+/// test log, once the test's own message handler stands; everything else passes on.
+inline void QuietOffscreenNoise() {
+    static bool installed = false;
+    if (installed || QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        return;
+    }
+    installed = true;
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg &&
+                text.startsWith(QLatin1String("This plugin does not support "))) {
+                return;
+            }
+            next(type, context, text);
+        });
+}
+
 /// All five windows, the main one shown and active; the banner and desktop recorded.
 class Windows {
   public:
     Windows() {
+        QuietOffscreenNoise();
         GeneratorSeed = 0;
         FirstCorner = 0;
         SetClock([] { return TimeOfDay{12, 34, 56, 789}; });
@@ -145,6 +166,31 @@ inline bool ReadyForInput(const QWidget* modal) {
     const QWidget* focus = QApplication::focusWidget();
     return modal != nullptr && modal->isVisible() && QApplication::activeWindow() == modal &&
            focus != nullptr && (focus == modal || modal->isAncestorOf(focus));
+}
+
+/// The widget with the keyboard focus, once one has it (five seconds at most; null if none
+/// has it by then). While the activation passes from one window to another, a dialog opening
+/// or closing, no widget has the focus for a moment; the offscreen platform queues it. With
+/// a window given, the wait is for a focus inside it.
+inline QWidget* FocusWidget(const QWidget* within = nullptr) {
+    const auto inside = [within] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr &&
+               (within == nullptr || focus == within || within->isAncestorOf(focus));
+    };
+    return QTest::qWaitFor(inside, 5000) ? QApplication::focusWidget() : nullptr;
+}
+
+/// A key for the widget with the keyboard focus, once one has it (see FocusWidget); fails the
+/// test when none gets it.
+inline void KeyToFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       const QWidget* within = nullptr) {
+    QWidget* focus = FocusWidget(within);
+    if (focus == nullptr) {
+        QTest::qFail("no widget took the keyboard focus for the key", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
 }
 
 /// Whether a modal window is shown; enough where only the mouse is used and nobody gives

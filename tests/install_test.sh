@@ -16,8 +16,7 @@
 #     fails on any error or warning lintian reports on the package
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/own_xvfb.sh"
-source "$here/waiting.sh"
+source "$here/script_support.sh"
 mode=$1
 build=$2
 
@@ -60,24 +59,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  for log in cpack.log game.err xvfb.log; do
-    if [ -s "$work/$log" ]; then
-      echo "--- $log" >&2
-      cat "$work/$log" >&2
-    fi
-  done
-  exit 1
-}
-
-# Waits for a state, a minute at most (a hang guard), and at once gives up when the game has
-# ended.
-wait_for() { # WHAT COMMAND...
-  local what=$1
-  shift
-  wait_until 60 "$@" || fail "$wait_failure while waiting for $what"
-}
+failure_logs=("$work/cpack.log" "$work/game.err" "$work/xvfb.log")
 
 same_files() { # LISTING PREFIX
   [ "$1" = "$(printf '%s\n' "${installed[@]/#/$2}" | LC_ALL=C sort)" ]
@@ -155,9 +137,11 @@ if [ "$mode" = lintian ]; then
   # Judged from the tags, not the status: with --show-overrides lintian fails on the overridden
   # tags too. Any status but 0 is a lintian that did not get through the package, and the
   # override it must show is the sign that it looked at this package at all.
+  # A temporary folder of its own: lintian leaves files in it (mldbm-elf-*).
+  mkdir "$work/tmp"
   status=0
-  lintian --info --pedantic --fail-on none --show-overrides "$deb" >"$work/lintian.log" 2>&1 ||
-    status=$?
+  TMPDIR=$work/tmp lintian --info --pedantic --fail-on none --show-overrides "$deb" \
+    >"$work/lintian.log" 2>&1 || status=$?
   cat "$work/lintian.log"
   [ "$status" = 0 ] || fail "lintian did not run through (status $status)"
   if grep -qE "^[EW]: " "$work/lintian.log"; then

@@ -19,14 +19,12 @@ namespace gridora::test {
 namespace {
 
 QWidget* Focus() {
-    return QApplication::focusWidget();
+    return FocusWidget();
 }
 
-// A key for the focused control; when a closed dialog has not yet handed the activation back,
-// for the main window, where it goes next.
+// A key for the focused control, once a closed dialog has handed the activation back.
 void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = Focus() != nullptr ? Focus() : Form1;
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    KeyToFocus(key, modifiers);
 }
 
 // Tab from Close, the stop before the board.
@@ -224,7 +222,9 @@ class KeyboardTest : public QObject, WindowsCase {
         };
         auto repeat = [](int k) {
             QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(Focus(), &press);
+            QWidget* focus = Focus();
+            QVERIFY(focus != nullptr);
+            QApplication::sendEvent(focus, &press);
         };
         if (Input(input) != Input::Digits) {
             CursorTo(5);
@@ -265,7 +265,7 @@ class KeyboardTest : public QObject, WindowsCase {
                 QTest::keyClick(main, static_cast<Qt::Key>(key));
             }
             QTest::keyClick(main, Qt::Key_9, Qt::KeypadModifier);
-            QTest::keyClick(Focus(), Qt::Key_7);
+            KeyToFocus(Qt::Key_7);
         };
         if (up.isEmpty()) {
             keys();

@@ -461,8 +461,7 @@ class LanguagesTest : public QObject {
         QWidget* board = Form1->GroupBox2;
         auto play = [&](int k) {
             if (byKeys) {
-                QWidget* focus = QApplication::focusWidget();
-                QTest::keyClick(focus != nullptr ? focus : Form1, Qt::Key(Qt::Key_0 + k));
+                KeyToFocus(Qt::Key_0 + k);
                 return;
             }
             // Where the cell is seen: its column counted from the right.

@@ -134,11 +134,11 @@ class MainWindowTest : public QObject, WindowsCase {
         QPushButton* board = Form1->SpeedButtons[1];
         const QList<QWidget*> cycle{Form1->BitBtn2, Form1->BitBtn3, board, Form1->BitBtn1};
         for (QWidget* next : cycle) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            KeyToFocus(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         for (QWidget* next : {board, Form1->BitBtn3, Form1->BitBtn2, Form1->BitBtn1}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), next);
         }
     }

@@ -12,25 +12,24 @@ set -euo pipefail
 exe=$1
 language=${2:-en}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/script_support.sh"
 source "$here/marked_processes.sh"
 python=/usr/bin/python3 # Debian's: Orca and pyatspi live there
 launcher=/usr/libexec/at-spi-bus-launcher
 espeak_module=/usr/lib/speech-dispatcher-modules/sd_espeak-ng
-for tool in Xvfb openbox xprop xdotool dbus-daemon dbus-send "$launcher" speech-dispatcher \
-  "$espeak_module" orca "$python"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+need_tools Xvfb openbox xprop xdotool dbus-daemon dbus-send "$launcher" speech-dispatcher \
+  "$espeak_module" orca "$python"
 
 # Orca will not start while another Orca of the same user runs, wherever it runs (another
 # test tree, another checkout's tests), so every run of this test takes one lock in turn.
 exec 9>"/tmp/gridora-orca-test-$(id -u).lock"
+echo "waiting for the Orca lock (another tree's or checkout's Orca test may hold it)"
+asked=$(now_us)
 if ! flock -w 400 9; then
   echo "FAIL: another Orca test held the lock for 400 s" >&2
   exit 1
 fi
+echo "got the Orca lock after $((($(now_us) - asked) / 1000000)) s"
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "FAIL: an Orca of this user is already running; Orca will not start a second one" >&2
   exit 1
@@ -46,26 +45,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-fail() {
-  echo "FAIL: $*" >&2
-  # Orca's and speech-dispatcher's own logs run to megabytes; the game's and the servers'
-  # messages are the telling ones.
-  for log in "$work"/{xvfb,dbus,openbox,launcher,speechd-out,orca-out,app}.log; do
-    [ -s "$log" ] || continue
-    echo "--- $(basename "$log") (last 30 lines)" >&2
-    tail -n 30 "$log" >&2
-  done
-  exit 1
-}
-wait_for() { # wait_for WHAT COMMAND...: about 30 seconds
-  local what=$1
-  shift
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
+# Orca's and speech-dispatcher's own logs run to megabytes; the game's and the servers'
+# messages are the telling ones.
+failure_logs=("$work"/{xvfb,dbus,openbox,launcher,speechd-out,orca-out,app}.log)
+failure_log_lines=30
 nonempty() { [ -s "$1" ]; }
 
 # A home of its own: Orca's and speech-dispatcher's settings, sockets and caches stay here,
@@ -76,18 +59,15 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIM
 chmod 700 "$XDG_RUNTIME_DIR"
 unset PYTHONPATH PYTHONHOME PYTHONSTARTUP VIRTUAL_ENV SPEECHD_ADDRESS XDG_SESSION_TYPE \
   WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# The game on this test's X server, whatever platform the caller's environment names.
+export QT_QPA_PLATFORM=xcb
 case "$language" in
 en) export LANG=C.UTF-8 LC_ALL=C.UTF-8 && unset LANGUAGE ;;
 *) export LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=$language ;;
 esac
 
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" </dev/null &
-pids+=($!)
-wait_for "the X server" nonempty "$work/display"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset XAUTHORITY
+start_own_xvfb "$work" || fail "the X server did not start"
+pids+=("$own_xvfb_pid")
 
 # A session bus of our own: never the user's, never one autolaunched behind our back.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &

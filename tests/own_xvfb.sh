@@ -1,7 +1,8 @@
 # Sourced by the scripts that run a program on an X server of their own, without a window
 # manager.
 #   start_own_xvfb WORK [Xvfb options...]
-#                         starts Xvfb on a free display, waits (about 20 s at most) until it
+#                         starts Xvfb (screen $own_xvfb_screen, default 1024x768x24) on a
+#                         free display, waits (about 20 s at most) until it
 #                         accepts clients and exports DISPLAY; on failure prints Xvfb's log
 #                         and returns 1
 #   stop_own_xvfb         ends it; safe to call more than once
@@ -10,12 +11,13 @@
 # the program's half-made connection.
 
 own_xvfb_pid=
+own_xvfb_screen=${own_xvfb_screen:-1024x768x24}
 
 start_own_xvfb() {
   local work=$1
   shift
   # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" \
+  Xvfb -displayfd 3 -screen 0 "$own_xvfb_screen" -nolisten tcp -noreset "$@" \
     3>"$work/display" 2>"$work/xvfb.log" </dev/null &
   own_xvfb_pid=$!
   for _ in $(seq 200); do

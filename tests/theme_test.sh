@@ -4,13 +4,10 @@
 #   usage: theme_test.sh PATH-TO-reference_shots_test
 # Exits 77 (skipped) when Xvfb is missing; tools/setup.sh installs it and the theme.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/own_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 
 shots=$1
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
+need_tools Xvfb
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-theme.XXXXXX")
 cleanup() {
@@ -20,7 +17,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-start_own_xvfb "$work" || exit 1
+failure_logs=("$work/xvfb.log")
+start_own_xvfb "$work" || fail "the X server did not start"
 
 mkdir -m 700 "$work/runtime"
 # GTK's accessibility bridge stays out (NO_AT_BRIDGE): it has nothing to do with the colours,

@@ -4,11 +4,9 @@
 #   usage: wayland_test.sh PATH-TO-wayland_test
 # Exits 77 (skipped) when weston is missing; tools/setup.sh installs it and qt6-wayland.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 test_exe=$1
-if ! command -v weston >/dev/null; then
-  echo "SKIP: weston is not installed"
-  exit 77
-fi
+need_tools weston
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-wayland.XXXXXX")
 weston_pid=
@@ -23,23 +21,16 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+failure_logs=("$work/weston.log")
+own_runtime_dir "$work"
 socket=gridora-test-$$
 unset DISPLAY XAUTHORITY
 setsid weston --backend=headless-backend.so --socket="$socket" --shell=desktop-shell.so --no-config \
   --idle-time=0 --width=1024 --height=768 </dev/null >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 200); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
-  echo "FAIL: weston did not start" >&2
-  cat "$work/weston.log" >&2
-  exit 1
-fi
+watch_program "$weston_pid"
+socket_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ]; }
+wait_until 20 socket_up || fail "weston did not start: $wait_failure"
 
 # The widgets draw into shared memory; Qt's EGL buffer integration, which it would only probe,
 # stays out (the headless compositor has no GPU, and Mesa's driver, unloaded at exit, leaves

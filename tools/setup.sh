@@ -12,7 +12,7 @@ packages=(
   # The faces the Japanese and Chinese texts take, which the languages test measures.
   fonts-noto-cjk
   desktop-file-utils appstream
-  valgrind hyperfine
+  valgrind hyperfine gdb
   libx11-dev libxtst-dev libxdamage-dev
   groff-base
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext

@@ -8,8 +8,8 @@
 #     --cpus LIST  those cores exactly, as taskset takes them (e.g. 2,3)
 #     --hog        one busy loop per core on the same cores, for the whole time
 #     TREE         built trees (default build build-asan, as `tools/dev test` leaves them)
-# Each run is `ctest --parallel <cores>` pinned to the cores; the logs stay in
-# ${TMPDIR:-/tmp}/gridora-stress.* for the failures. Exits 1 when any run failed.
+# Each run is `ctest --parallel <cores>` pinned to the cores; the logs of the failed runs stay
+# in ${TMPDIR:-/tmp}/gridora-stress.*, with the list of runs. Exits 1 when any run failed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -32,7 +32,10 @@ while [ $# -gt 0 ]; do
 done
 [ ${#trees[@]} -gt 0 ] || trees=(build build-asan)
 for tree in "${trees[@]}"; do
-  [ -f "$tree/CTestTestfile.cmake" ] || { echo "stress.sh: $tree is not a built tree" >&2; exit 2; }
+  [ -f "$tree/CTestTestfile.cmake" ] || {
+    echo "stress.sh: $tree is not a built tree (tools/dev test builds build and build-asan; name the trees to run otherwise)" >&2
+    exit 2
+  }
 done
 
 # The cores: the given list, or the first N this shell may use.
@@ -92,6 +95,8 @@ for ((run = 1; run <= runs; run++)); do
     fi
     printf '%s run %d: %s, %d s%s\n' "$name" "$run" "$([ "$status" = 0 ] && echo passed || echo FAILED)" \
       "$seconds" "$([ -n "$failed" ] && echo ": $(echo "$failed" | tr '\n' ';' | sed 's/;$//; s/;/; /g')")"
+    # Only a failed run's log is kept.
+    [ "$status" != 0 ] || rm -f "$log"
   done
 done
 
@@ -102,8 +107,11 @@ for tree in "${trees[@]}"; do
   times=$(awk -v t="$name" '$1 == t { print $4 }' "$logs/runs" | sort -n)
   n=$(echo "$times" | wc -l)
   f=$(awk -v t="$name" '$1 == t && $3 != 0' "$logs/runs" | wc -l)
+  # The middle value, or the mean of the two middle ones for an even count.
+  median=$(echo "$times" | awk '{ t[NR] = $1 } END {
+    if (NR % 2) print t[(NR + 1) / 2]; else print (t[NR / 2] + t[NR / 2 + 1]) / 2 }')
   printf '  %s: %d runs, %d failed; wall time per run %s to %s s, median %s s\n' "$name" "$n" "$f" \
-    "$(echo "$times" | head -n1)" "$(echo "$times" | tail -n1)" "$(echo "$times" | sed -n "$(((n + 1) / 2))p")"
+    "$(echo "$times" | head -n1)" "$(echo "$times" | tail -n1)" "$median"
   if [ -s "$logs/failures" ] && grep -q "^$name " "$logs/failures"; then
     bad=1
     grep "^$name " "$logs/failures" | sed "s/^$name //" | sort | uniq -c | sort -rn |

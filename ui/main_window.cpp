@@ -14,6 +14,7 @@
 #include "settings_dialog.h"
 #include "shell_launch.h"
 #include "spoken_texts.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -330,7 +331,11 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::ShowIcon() {
-    // Set after the first frame: on X11 every size goes to the window manager at once.
+    // Set after the first frame: on X11 every size goes to the window manager at once. Not
+    // to an X server that has gone, which the message loop is about to find out.
+    if (WindowSystemError() != 0) {
+        return;
+    }
     if (QApplication::windowIcon().cacheKey() != AppIcon().cacheKey()) {
         QApplication::setWindowIcon(AppIcon());
     }

@@ -50,7 +50,7 @@ class TForm3 : public MessageDialog {
     bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1; // the winner message
-    BevelPanel* Marks; // the last marks, read before the text and never drawn
+    BevelPanel* Marks;  // the last marks, read before the text and never drawn
 
   private:
     void BitBtn1Click();
@@ -67,7 +67,7 @@ class TForm5 : public MessageDialog {
     bool IsAlert() const override { return true; }
 
     BevelPanel* Panel1; // "Draw!"
-    BevelPanel* Marks; // the last marks, read before the text and never drawn
+    BevelPanel* Marks;  // the last marks, read before the text and never drawn
 
   private:
     void BitBtn1Click();
