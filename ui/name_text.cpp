@@ -39,11 +39,60 @@ bool NeedsIsolating(const QString& name) {
 }
 } // namespace
 
+QString InertName(const QString& name) {
+    // What the name opens and has not yet closed, innermost last: embeddings and overrides
+    // close with POP DIRECTIONAL FORMATTING, isolates with POP DIRECTIONAL ISOLATE, which also
+    // closes what was opened inside the isolate. A closer with nothing of the name's to close
+    // would close the isolate round the name, and is left out.
+    constexpr char16_t PopFormatting = 0x202C;
+    constexpr char16_t PopIsolate = 0x2069;
+    QString inert;
+    inert.reserve(name.size() + 2);
+    QString open;
+    for (QChar c : name) {
+        switch (c.direction()) {
+        case QChar::DirLRE:
+        case QChar::DirRLE:
+        case QChar::DirLRO:
+        case QChar::DirRLO:
+            open += QChar(PopFormatting);
+            break;
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            open += QChar(PopIsolate);
+            break;
+        case QChar::DirPDF:
+            if (open.isEmpty() || open.back() != QChar(PopFormatting)) {
+                continue;
+            }
+            open.chop(1);
+            break;
+        case QChar::DirPDI: {
+            const qsizetype isolate = open.lastIndexOf(QChar(PopIsolate));
+            if (isolate < 0) {
+                continue;
+            }
+            open.truncate(isolate);
+            break;
+        }
+        case QChar::DirB:
+            open.clear(); // a paragraph's end closes everything
+            break;
+        default:
+            break;
+        }
+        inert += c;
+    }
+    std::reverse(open.begin(), open.end());
+    return inert + open;
+}
+
 QString IsolatedName(const QString& name) {
     if (!NeedsIsolating(name)) {
         return name;
     }
-    return QChar(0x2068) + name + QChar(0x2069);
+    return QChar(0x2068) + InertName(name) + QChar(0x2069);
 }
 
 NameLabel::NameLabel(const QString& name, QWidget* parent)

@@ -7,8 +7,13 @@
 
 namespace gridora {
 
-/// The name between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE: it takes the direction of
-/// its first strong letter and leaves the text around it as it is. Invisible in Latin names.
+/// The name with every embedding, override and isolate it opens closed at its end, innermost
+/// first, and without the closers that have nothing of its own to close.
+QString InertName(const QString& name);
+
+/// The name, made inert, between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE: it takes the
+/// direction of its first strong letter and leaves the text around it as it is. Invisible in
+/// Latin names.
 QString IsolatedName(const QString& name);
 
 /// A label that shows a name: its text is the whole name, which a screen reader reads; it draws
