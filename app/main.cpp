@@ -34,6 +34,16 @@ struct HeldMessage {
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
+// The toolkit warns once for every installed face that lacks a script it looked through for a
+// name's characters: up to hundreds of lines that tell the player nothing.
+QtMessageHandler qtOwn = nullptr;
+void QuietFaceSearch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("OpenType support missing for "))) {
+        return;
+    }
+    qtOwn(type, context, text);
+}
+
 // Under a process or memory limit the window system's or the accessibility bridge's thread
 // may not start, and Qt then waits for it for good. Until the window stands that is one line
 // and exit code 1, as when there is no window system.
@@ -168,6 +178,7 @@ int main(int argc, char* argv[]) {
         }
     }
     ProbeThreads();
+    qtOwn = qInstallMessageHandler(QuietFaceSearch);
     passOn = qInstallMessageHandler(HoldMessage);
     QApplication app(qtArgc, argv);
     PassOnHeldMessages();

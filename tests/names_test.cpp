@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstring>
 
 namespace gridora::test {
 
@@ -131,6 +132,9 @@ class NamesTest : public QObject {
             {"long combining marks",
              "Nguye\u0302\u0303n Thi\u0323 Minh Khai Hoa\u0300ng Tru\u031B\u01A1\u0300ng", false},
             {"emoji", "Ana \U0001F389", false},
+            {"a letter under 999 marks", nullptr, false},
+            {"1,000 characters no font has", nullptr, false},
+            {"1,000 Devanagari characters", nullptr, false},
             {"long emoji",
              "\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431"
              "\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431"
@@ -138,10 +142,23 @@ class NamesTest : public QObject {
              "\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431\U0001F431",
              false},
         };
+        const QString tower = QStringLiteral("a") + QString(MaxNameLength - 1, QChar(0x0301));
+        QString devanagari;
+        while (devanagari.size() < MaxNameLength) {
+            devanagari += QStringLiteral(u"\u0926\u0947\u0935\u0928\u093E\u0917\u0930\u0940 ");
+        }
+        devanagari.truncate(MaxNameLength);
+        QString unknown;
+        for (int i = 0; i < MaxNameLength; ++i) {
+            unknown += QStringLiteral(u"\U0010FFFD"); // private use: no font has it
+        }
         for (const char* language : {"", "es"}) {
             for (const auto& n : names) {
+                const QString name = n.name != nullptr  ? QString::fromUtf8(n.name)
+                                     : n.what[0] == 'a' ? tower
+                                                        : unknown;
                 QTest::addRow("%s, %s", *language != 0 ? language : "en", n.what)
-                    << QString::fromLatin1(language) << QString::fromUtf8(n.name) << n.rightToLeft;
+                    << QString::fromLatin1(language) << name << n.rightToLeft;
             }
         }
     }
@@ -155,6 +172,7 @@ class NamesTest : public QObject {
         const QString before = QString::fromStdString(texts.winnerBefore);
         const QString after = QString::fromStdString(texts.winnerAfter);
         QVERIFY(!after.trimmed().isEmpty());
+        const QString drawable = DrawableName(name);
 
         // Two persons, both with the name, through the dialog.
         auto settings = case_.Answer([&name](QDialog* d) {
@@ -181,13 +199,15 @@ class NamesTest : public QObject {
             const QString drawn = label->drawnText();
             QVERIFY(WellFormed(drawn));
             QVERIFY(fm.horizontalAdvance(drawn) <= label->width());
-            if (fm.horizontalAdvance(name) <= room) {
-                QCOMPARE(WithoutIsolates(drawn), name);
+            if (fm.horizontalAdvance(drawable) <= room) {
+                QCOMPARE(WithoutIsolates(drawn), drawable);
                 QCOMPARE(label->toolTip(), QString());
             } else {
+                // Cut, its start still shown.
                 QVERIFY2(WithoutIsolates(drawn).endsWith(Ellipsis), qPrintable(drawn));
-                QVERIFY2(name.startsWith(WithoutIsolates(drawn).chopped(1)), qPrintable(drawn));
-                QCOMPARE(label->toolTip(), name);
+                QVERIFY2(WithoutIsolates(drawn).size() > 1, qPrintable(drawn));
+                QVERIFY2(drawable.startsWith(WithoutIsolates(drawn).chopped(1)), qPrintable(drawn));
+                QCOMPARE(label->toolTip(), drawable);
             }
         }
 
@@ -209,14 +229,21 @@ class NamesTest : public QObject {
             QCOMPARE(shown.accessibleName, shown.caption);
             const QFontMetrics fm(shown.font);
             QVERIFY(int(shown.lines.size()) * fm.height() <= shown.room.height());
+            const int spare = (shown.room.height() - fm.height() * int(shown.lines.size())) / 2;
             for (const QString& line : shown.lines) {
                 QVERIFY(WellFormed(line));
                 QVERIFY2(fm.horizontalAdvance(line) <= shown.room.width(), qPrintable(line));
+                // Nor above or below the panel: a tower of marks is cut too.
+                const QRectF ink = InkAboutBaseline(line, shown.font);
+                QVERIFY2(-ink.top() <= fm.ascent() + spare && ink.bottom() <= fm.descent() + spare,
+                         qPrintable(QStringLiteral("ink from %1 to %2 about the baseline")
+                                        .arg(ink.top())
+                                        .arg(ink.bottom())));
             }
             const QString seen = WithoutIsolates(shown.lines.join(u' '));
             QVERIFY2(seen.endsWith(after.trimmed()), qPrintable(seen));
             QVERIFY2(seen.startsWith(before), qPrintable(seen));
-            const QString whole = before + name + after;
+            const QString whole = before + drawable + after;
             if (WithoutIsolates(shown.lines.join(QString())) != whole &&
                 WithoutIsolates(shown.lines.join(u' ')) != whole) {
                 QVERIFY2(seen.contains(Ellipsis), qPrintable(seen));
@@ -258,6 +285,31 @@ class NamesTest : public QObject {
                 }
             }
         }
+    }
+
+    // A character no installed font has is drawn as the replacement character, whole
+    // characters and what has no glyph of its own kept.
+    void charactersNoFontHasAreMarked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("drawable");
+        const QString marked(QChar::ReplacementCharacter);
+        QTest::newRow("Latin") << QStringLiteral(u"Zoe\u0308 \u00C5sa")
+                               << QStringLiteral(u"Zoe\u0308 \u00C5sa");
+        QTest::newRow("Cyrillic") << QStringLiteral(u"\u0410\u043D\u044F")
+                                  << QStringLiteral(u"\u0410\u043D\u044F");
+        QTest::newRow("private use, beyond the basic plane")
+            << QStringLiteral(u"Eve\U0010FFFD!") << QStringLiteral(u"Eve") + marked + u'!';
+        QTest::newRow("unassigned") << QStringLiteral(u"\u0378x") << marked + u'x';
+        QTest::newRow("lone surrogates")
+            << QStringLiteral("a") + QChar(0xD800) + u'b' + QChar(0xDC00)
+            << QStringLiteral("a") + marked + u'b' + marked;
+        QTest::newRow("direction controls and joiners")
+            << QStringLiteral(u"\u202Ea\u200Db\u2066") << QStringLiteral(u"\u202Ea\u200Db\u2066");
+    }
+    void charactersNoFontHasAreMarked() {
+        QFETCH(QString, name);
+        QFETCH(QString, drawable);
+        QCOMPARE(DrawableName(name), drawable);
     }
 
     // The limit counts whole characters: one beyond the basic plane is kept whole or not at
