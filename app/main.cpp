@@ -10,7 +10,7 @@
 #include "session_bus.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QThread>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +72,10 @@ void ProbeThreads() {
 
 QtMessageHandler startUpPassOn = nullptr;
 void WatchStartUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    SayIfNoThread(text);
+    // Until the message loop runs; later the toolkit is left to cope.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        SayIfNoThread(text);
+    }
     startUpPassOn(type, context, text);
 }
 
@@ -193,7 +196,6 @@ int main(int argc, char* argv[]) {
     // The dialogs follow once the main window's first frame is on the screen.
     gridora::CreateMainForm();
     gridora::Form1->show();
-    QTimer::singleShot(0, [] { qInstallMessageHandler(startUpPassOn); });
     QApplication::exec();
     return 0;
 }

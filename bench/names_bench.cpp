@@ -46,9 +46,8 @@ void Draw(QWidget& w, QImage& into) {
 }
 
 void PanelLabel(benchmark::State& state) {
-    QWidget box;
-    box.resize(300, 100);
-    auto* label = new gridora::NameLabel(QString(), &box);
+    gridora::NameLabel shown(QString(), nullptr);
+    gridora::NameLabel* label = &shown;
     label->setFont(gridora::LayoutFont("MS Sans Serif", 11));
     label->setName(NameFor(int(state.range(0))), 200);
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
@@ -74,9 +73,8 @@ void WinnerMessage(benchmark::State& state) {
 
 // A name set anew: what pasting it or pressing OK costs the panel.
 void PanelLabelSet(benchmark::State& state) {
-    QWidget box;
-    box.resize(300, 100);
-    auto* label = new gridora::NameLabel(QString(), &box);
+    gridora::NameLabel shown(QString(), nullptr);
+    gridora::NameLabel* label = &shown;
     label->setFont(gridora::LayoutFont("MS Sans Serif", 11));
     QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
     const QString name = NameFor(int(state.range(0)));
@@ -92,8 +90,8 @@ void PanelLabelSet(benchmark::State& state) {
 // a while. Each iteration draws it in a size not used before.
 void NewFont(benchmark::State& state) {
     static int size = 6;
-    QWidget box;
-    auto* label = new gridora::NameLabel(QString(), &box);
+    gridora::NameLabel shown(QString(), nullptr);
+    gridora::NameLabel* label = &shown;
     const QString name = NameFor(int(state.range(0)));
     QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
