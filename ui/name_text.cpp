@@ -57,8 +57,9 @@ bool Drawable(char32_t c) {
         break;
     }
     static std::unordered_map<char32_t, bool> known;
-    // Held for the run, so the faces its answers loaded are loaded once.
-    static const QFontMetrics probe(LayoutFont("Tahoma", 11));
+    // Held for the run, so the faces its answers loaded are loaded once; never destroyed, as
+    // the toolkit's fonts are gone by the time statics are.
+    static const QFontMetrics& probe = *new QFontMetrics(LayoutFont("Tahoma", 11));
     const auto [at, added] = known.try_emplace(c, false);
     if (added) {
         at->second = probe.inFontUcs4(c);
