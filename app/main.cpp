@@ -61,7 +61,7 @@ void SayIfNoThread(const QString& text) {
     }
 }
 
-// Before the toolkit starts any: a thread that cannot start now cannot start later either.
+// Before the toolkit starts any: where not even this one can start, neither could its own.
 void ProbeThreads() {
     try {
         std::thread([] {}).join();
