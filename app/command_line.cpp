@@ -4,8 +4,12 @@
 // program's name, and the game starts as it would without them.
 #include "command_line.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace gridora {
@@ -95,14 +99,63 @@ CommandLine ReadCommandLine(int argc, const char* const argv[]) {
     return {};
 }
 
-bool UsableScaleFactor(const char* value) {
-    // In the C locale's spelling, as Qt reads it; "nan" and "inf" read as numbers.
-    char* end = nullptr;
-    const double scale = std::strtod(value, &end);
-    while (end != value && (*end == ' ' || *end == '\t')) {
-        ++end;
+namespace {
+// A number in the C locale's spelling, as Qt reads it, followed by nothing but blanks up to end
+// (or the end of the text).
+bool ReadNumber(const char* value, const char* end, double* number) {
+    char* stop = nullptr;
+    *number = std::strtod(value, &stop);
+    if (stop == value) {
+        return false;
     }
-    return end != value && *end == '\0' && std::isfinite(scale) && scale > 0;
+    while (stop != end && (*stop == ' ' || *stop == '\t')) {
+        ++stop;
+    }
+    return stop == end;
+}
+
+// Below a quarter the window is too small to see; above eight times it is larger than any
+// screen, and its pictures take gigabytes. "nan" and "inf" read as numbers.
+bool UsableScale(double scale) {
+    return std::isfinite(scale) && scale >= MinScale && scale <= MaxScale;
+}
+} // namespace
+
+bool UsableScaleFactor(const char* value) {
+    double scale = 0;
+    return ReadNumber(value, value + std::strlen(value), &scale) && UsableScale(scale);
+}
+
+bool UsableScreenScaleFactors(const char* value) {
+    // Factors separated by ";", each perhaps after a screen's name and "="; blank entries are
+    // skipped, as Qt skips them.
+    const std::string_view list = value;
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t to = std::min(list.find(';', from), list.size());
+        std::string_view entry = list.substr(from, to - from);
+        from = to + 1;
+        const std::size_t equals = entry.rfind('=');
+        if (equals != std::string_view::npos) {
+            entry.remove_prefix(equals + 1);
+        } else if (entry.find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
+        const std::string factor(entry);
+        double scale = 0;
+        if (!ReadNumber(factor.c_str(), factor.c_str() + factor.size(), &scale) ||
+            !UsableScale(scale)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UsableFontDpi(const char* value) {
+    // As Qt reads it: a whole number in C's spelling (decimal, 0x hexadecimal, 0 octal).
+    char* end = nullptr;
+    errno = 0;
+    const long dpi = std::strtol(value, &end, 0);
+    return end != value && *end == '\0' && errno == 0 && dpi >= MinFontDpi && dpi <= MaxFontDpi;
 }
 
 } // namespace gridora

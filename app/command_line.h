@@ -16,8 +16,19 @@ struct CommandLine {
 /// anything else starting with a dash refused; other arguments are ignored.
 CommandLine ReadCommandLine(int argc, const char* const argv[]);
 
-/// Whether a QT_SCALE_FACTOR value is a finite number above 0, as Qt needs it.
+/// The scales and font DPI with which a window can be shown and drawn.
+inline constexpr double MinScale = 0.25;
+inline constexpr double MaxScale = 8;
+inline constexpr long MinFontDpi = 24;
+inline constexpr long MaxFontDpi = 960;
+
+/// Whether a QT_SCALE_FACTOR value is a number from MinScale to MaxScale.
 bool UsableScaleFactor(const char* value);
+/// Whether every factor of a QT_SCREEN_SCALE_FACTORS list ("1.5;2" or "DP-1=1.5;HDMI-1=2") is a
+/// number from MinScale to MaxScale.
+bool UsableScreenScaleFactors(const char* value);
+/// Whether a QT_FONT_DPI value is a whole number from MinFontDpi to MaxFontDpi.
+bool UsableFontDpi(const char* value);
 
 /// The text --help prints.
 extern const char Usage[];

@@ -11,10 +11,13 @@
 #include "window_system.h"
 
 #include <QApplication>
+#include <QThread>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <xcb/xcb.h>
@@ -33,7 +36,53 @@ struct HeldMessage {
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 
+// The toolkit warns once for every installed face that lacks a script it looked through for a
+// name's characters: up to hundreds of lines that tell the player nothing.
+QtMessageHandler qtOwn = nullptr;
+void QuietFaceSearch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("OpenType support missing for "))) {
+        return;
+    }
+    qtOwn(type, context, text);
+}
+
+// Under a process or memory limit the window system's or the accessibility bridge's thread
+// may not start, and Qt then waits for it for good. Until the window stands that is one line
+// and exit code 1, as when there is no window system.
+[[noreturn]] void CannotStartThread(const char* why) {
+    std::fprintf(stderr, "gridora: cannot open a window: no thread could be started (%s)\n", why);
+    std::fflush(stderr);
+    std::_Exit(1); // the toolkit is half made: run no exit handlers
+}
+
+void SayIfNoThread(const QString& text) {
+    static const QLatin1String threadFailed("QThread::start: Thread creation error");
+    if (text.startsWith(threadFailed)) {
+        const QString why = text.mid(threadFailed.size()).trimmed();
+        CannotStartThread(qPrintable(why.mid(1, why.size() - 2))); // within its brackets
+    }
+}
+
+// Before the toolkit starts any: where not even this one can start, neither could its own.
+void ProbeThreads() {
+    try {
+        std::thread([] {}).join();
+    } catch (const std::system_error& e) {
+        CannotStartThread(std::strerror(e.code().value()));
+    }
+}
+
+QtMessageHandler startUpPassOn = nullptr;
+void WatchStartUp(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Until the message loop runs; later the toolkit is left to cope.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        SayIfNoThread(text);
+    }
+    startUpPassOn(type, context, text);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    SayIfNoThread(text);
     if (type != QtFatalMsg) {
         held.push_back({type, context.category, text});
         return;
@@ -132,19 +181,35 @@ int main(int argc, char* argv[]) {
     // Qt sees only the program's name: the game takes nothing from the command line.
     int qtArgc = argc > 0 ? 1 : 0;
     gridora::AvoidSessionBusAutolaunch();
-    // Qt reads the scale as the application object is made and takes a nonsensical one as
-    // it stands (a window of 1 x 1 or 65376 x 65376 pixels that never shows).
-    if (const char* scale = std::getenv("QT_SCALE_FACTOR");
-        scale != nullptr && *scale != '\0' && !gridora::UsableScaleFactor(scale)) {
-        std::fprintf(stderr,
-                     "gridora: QT_SCALE_FACTOR=%s is not a number above 0; using the default "
-                     "scale\n",
-                     scale);
-        ::unsetenv("QT_SCALE_FACTOR");
+    // Qt reads the scales and the font DPI as the application object is made and takes
+    // nonsensical ones as they stand: a window of 1 x 1 or 32767 x 32767 pixels that never
+    // shows, or fonts that take seconds and gigabytes to draw.
+    struct DisplaySetting {
+        const char* variable;
+        bool (*usable)(const char*);
+        const char* wanted;
+        const char* instead;
+    };
+    static const DisplaySetting settings[] = {
+        {"QT_SCALE_FACTOR", gridora::UsableScaleFactor, "a number from 0.25 to 8", "scale"},
+        {"QT_SCREEN_SCALE_FACTORS", gridora::UsableScreenScaleFactors,
+         "a list of numbers from 0.25 to 8", "scales"},
+        {"QT_FONT_DPI", gridora::UsableFontDpi, "a whole number from 24 to 960", "DPI"},
+    };
+    for (const DisplaySetting& s : settings) {
+        if (const char* value = std::getenv(s.variable);
+            value != nullptr && *value != '\0' && !s.usable(value)) {
+            std::fprintf(stderr, "gridora: %s=%s is not %s; using the default %s\n", s.variable,
+                         value, s.wanted, s.instead);
+            ::unsetenv(s.variable);
+        }
     }
+    ProbeThreads();
+    qtOwn = qInstallMessageHandler(QuietFaceSearch);
     passOn = qInstallMessageHandler(HoldMessage);
     QApplication app(qtArgc, argv);
     PassOnHeldMessages();
+    startUpPassOn = qInstallMessageHandler(WatchStartUp);
 
     gridora::ApplyClassicLook();
     QApplication::setApplicationName(QStringLiteral("Gridora"));

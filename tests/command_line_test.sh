@@ -91,5 +91,46 @@ no_window "-style and -reverse" QT_QPA_PLATFORM=nonexistent -- -style Fusion -re
 no_window "a file name" QT_QPA_PLATFORM=nonexistent -- game.txt
 no_window "options after --" QT_QPA_PLATFORM=nonexistent -- -- --bogus
 
+# Scales and font DPI out of range: named in one line, before any window system is tried, and
+# left out; usable ones pass unremarked.
+setting() { # NAME WARNED ASSIGNMENT
+  local name=$1 warned=$2 assignment=$3 variable=${3%%=*} what instead
+  case $variable in
+  QT_SCALE_FACTOR) what="a number from 0.25 to 8" instead=scale ;;
+  QT_SCREEN_SCALE_FACTORS) what="a list of numbers from 0.25 to 8" instead=scales ;;
+  QT_FONT_DPI) what="a whole number from 24 to 960" instead=DPI ;;
+  esac
+  if run "$name" 1 QT_QPA_PLATFORM=nonexistent "$assignment" --; then
+    local first last
+    first=$(printf '%s\n' "$err" | head -n1)
+    last=$(printf '%s\n' "$err" | tail -n +2)
+    if [ "$warned" = yes ]; then
+      [ "$first" = "gridora: $assignment is not $what; using the default $instead" ] &&
+        one_line "$last" && [[ "$last" == "gridora: cannot open a window: "?* ]] ||
+        fail_later "$name: not the one line naming $assignment, then the reason"
+    else
+      one_line "$err" && [[ "$err" == "gridora: cannot open a window: "?* ]] ||
+        fail_later "$name: $assignment was remarked on"
+    fi
+  fi
+}
+setting "scale 0.001" yes QT_SCALE_FACTOR=0.001
+setting "scale 1000" yes QT_SCALE_FACTOR=1000
+setting "scale 1e300" yes QT_SCALE_FACTOR=1e300
+setting "scale 0.25" no QT_SCALE_FACTOR=0.25
+setting "scale 8" no QT_SCALE_FACTOR=8
+setting "screen factor 0.0001" yes QT_SCREEN_SCALE_FACTORS=0.0001
+setting "named screen factor 9" yes "QT_SCREEN_SCALE_FACTORS=DP-1=1.5;HDMI-1=9"
+setting "screen factor not a number" yes "QT_SCREEN_SCALE_FACTORS=1;nan"
+setting "screen name without a factor" yes "QT_SCREEN_SCALE_FACTORS=DP-1="
+setting "screen factors in range" no "QT_SCREEN_SCALE_FACTORS=DP-1=1.5;HDMI-1=2;"
+setting "screen factors in order" no "QT_SCREEN_SCALE_FACTORS=0.25;8"
+setting "DPI 10000" yes QT_FONT_DPI=10000
+setting "DPI 23" yes QT_FONT_DPI=23
+setting "DPI 96.5" yes QT_FONT_DPI=96.5
+setting "DPI -96" yes QT_FONT_DPI=-96
+setting "DPI 24" no QT_FONT_DPI=24
+setting "DPI 960" no QT_FONT_DPI=960
+
 finish
 echo "command line OK"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on an X server of its own (1280 x 1024, no window manager) at odd scales,
-# and losing that server mid-game: an unusable QT_SCALE_FACTOR is named in one line and the
+# and losing that server mid-game: a QT_SCALE_FACTOR out of range is named in one line and the
 # default scale used; at any usable scale the main window and the Settings dialog lie inside
 # the screen; a display that goes away ends the program with one "gridora:" line and code 1,
 # also when it goes before the program has set its window icon.
@@ -88,22 +88,22 @@ stop() {
   app_pid=
 }
 
-# Not a finite number above 0: one line naming it, and the window as at the default scale.
-for scale in nan -1 0 inf -inf 1e999 garbage 1,5 ""; do
+# Not a number from 0.25 to 8: one line naming it, and the window as at the default scale.
+for scale in nan -1 0 inf -inf 1e999 garbage 1,5 0.001 0.2 8.5 1000 1e300 ""; do
   [ -n "$scale" ] || continue
   start "$scale"
   if check_wait "the main window at QT_SCALE_FACTOR=$scale" main_up; then
     eval "$(xdotool getwindowgeometry --shell "$(window_named Gridora)")"
     [ "$X,$Y,$WIDTH" = "143,141,487" ] ||
       fail_later "QT_SCALE_FACTOR=$scale: main window $WIDTH wide at $X,$Y, not as at the default scale"
-    want="gridora: QT_SCALE_FACTOR=$scale is not a number above 0; using the default scale"
+    want="gridora: QT_SCALE_FACTOR=$scale is not a number from 0.25 to 8; using the default scale"
     [ "$(cat "$work/app.err")" = "$want" ] || fail_later "QT_SCALE_FACTOR=$scale: not the one line '$want'"
   fi
   stop
 done
 
 # Usable scales, small and large: the windows where they fit, else as near as fits.
-for scale in 0.1 1 3 10; do
+for scale in 0.25 1 3 8; do
   start "$scale"
   if check_wait "the main window at QT_SCALE_FACTOR=$scale" main_up; then
     main=$(window_named Gridora)

@@ -7,8 +7,10 @@
 #include "name_text.h"
 
 #include <QAccessibleWidget>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -67,15 +69,18 @@ void BevelPanel::setCaption(const QString& caption, qsizetype nameFrom, qsizetyp
     caption_ = caption;
     nameFrom_ = std::clamp<qsizetype>(nameFrom, 0, caption.size());
     nameLength_ = std::clamp<qsizetype>(nameLength, 0, caption.size() - nameFrom_);
+    const QString name = DrawableName(caption.mid(nameFrom_, nameLength_));
+    drawable_ = caption.left(nameFrom_) + name + caption.mid(nameFrom_ + nameLength_);
+    nameLength_ = name.size();
     setAccessibleName(caption);
     update();
 }
 
 QString BevelPanel::Drawn(qsizetype kept) const {
     if (nameLength_ == 0) {
-        return caption_;
+        return drawable_;
     }
-    QString name = caption_.mid(nameFrom_, kept);
+    QString name = drawable_.mid(nameFrom_, kept);
     if (kept < nameLength_) {
         while (!name.isEmpty() && name.back().isSpace()) {
             name.chop(1);
@@ -86,7 +91,7 @@ QString BevelPanel::Drawn(qsizetype kept) const {
         }
         name += QChar(0x2026);
     }
-    return caption_.left(nameFrom_) + IsolatedName(name) + caption_.mid(nameFrom_ + nameLength_);
+    return drawable_.left(nameFrom_) + IsolatedName(name) + drawable_.mid(nameFrom_ + nameLength_);
 }
 
 QStringList BevelPanel::Wrapped(const QString& text) const {
@@ -105,17 +110,48 @@ QStringList BevelPanel::Wrapped(const QString& text) const {
     return lines;
 }
 
+QRectF InkAboutBaseline(const QString& line, const QFont& font) {
+    // From the glyphs where they are placed: the font's metrics leave out how far marks stack.
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    const QTextLine only = layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            ink |= raw.boundingRect(glyphs[i]).translated(at[i]);
+        }
+    }
+    return ink.translated(0, -only.ascent());
+}
+
+bool BevelPanel::InkInside(const QStringList& lines) const {
+    // Each line is centred in the room the lines leave; a letter under a tower of combining
+    // marks reaches far above it.
+    const QFontMetrics fm(font());
+    const int spare = (textRect().height() - fm.height() * int(lines.size())) / 2;
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        const QRectF ink = InkAboutBaseline(line, font());
+        return -ink.top() <= fm.ascent() + spare && ink.bottom() <= fm.descent() + spare;
+    });
+}
+
 QStringList BevelPanel::drawnLines() const {
     const QString whole = Drawn(nameLength_);
     const QFontMetrics fm(font());
-    if (nameLength_ == 0 || fm.horizontalAdvance(whole) <= textRect().width()) {
+    if (nameLength_ == 0 ||
+        (fm.horizontalAdvance(whole) <= textRect().width() && InkInside({whole}))) {
         return {whole};
     }
     // The longest start of the name, whole characters, with which the caption still fits
     // the lines the panel holds; the words around the name always stay.
     const qsizetype room = std::max(1, textRect().height() / fm.height());
     std::vector<qsizetype> cuts;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, caption_.mid(nameFrom_, nameLength_));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               drawable_.mid(nameFrom_, nameLength_));
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
         cuts.push_back(at);
     }
@@ -125,7 +161,7 @@ QStringList BevelPanel::drawnLines() const {
     while (low < high) {
         const std::size_t mid = (low + high + 1) / 2;
         QStringList lines = Wrapped(Drawn(cuts[mid - 1]));
-        if (lines.size() <= room) {
+        if (lines.size() <= room && InkInside(lines)) {
             best = std::move(lines);
             low = mid;
         } else {

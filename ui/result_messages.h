@@ -8,8 +8,9 @@
 namespace gridora {
 
 /// A panel with a raised inner and a lowered outer bevel whose caption is one centred line.
-/// A caption may hold a name: the name is drawn isolated, and a caption too wide for one line
-/// is wrapped onto the lines the panel holds, the name cut with "…" if even they are too few.
+/// A caption may hold a name: the name is drawn drawable and isolated, and a caption too wide for
+/// one line is wrapped onto the lines the panel holds, the name cut with "…" if even they are too
+/// few.
 class BevelPanel : public QFrame {
   public:
     explicit BevelPanel(QWidget* parent);
@@ -28,13 +29,19 @@ class BevelPanel : public QFrame {
     /// The caption with the name shown as its first `kept` characters (and "…" when cut),
     /// isolated.
     QString Drawn(qsizetype kept) const;
+    /// Whether the lines, drawn as the panel draws them, leave no ink above or below it.
+    bool InkInside(const QStringList& lines) const;
     /// text wrapped into the panel's width.
     QStringList Wrapped(const QString& text) const;
 
     QString caption_;
+    QString drawable_; // the caption with the name as the fonts can draw it
     qsizetype nameFrom_ = 0;
     qsizetype nameLength_ = 0;
 };
+
+/// Where the glyphs of a line drawn in font reach, about its baseline (up is negative).
+QRectF InkAboutBaseline(const QString& line, const QFont& font);
 
 /// The winner message, Form3.
 class TForm3 : public MessageDialog {

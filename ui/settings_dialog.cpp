@@ -19,12 +19,41 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QValidator>
 #include <algorithm>
 #include <utility>
 
 namespace gridora {
 
 namespace {
+// Keeps a name field to its first MaxNameLength characters, counted whole: a character beyond
+// the basic plane is one, never half of one. A surplus the user typed or pasted is turned away
+// as the field's own limit turns it away; one set by the program is cut silently.
+class NameLengthValidator : public QValidator {
+  public:
+    explicit NameLengthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    State validate(QString& input, int& pos) const override {
+        qsizetype end = 0;
+        for (int kept = 0; end < input.size() && kept < MaxNameLength; ++kept) {
+            end += input[end].isHighSurrogate() && end + 1 < input.size() &&
+                           input[end + 1].isLowSurrogate()
+                       ? 2
+                       : 1;
+        }
+        if (end < input.size()) {
+            input.truncate(end);
+            pos = std::min(pos, int(end));
+            if (edit_->isModified()) {
+                emit edit_->inputRejected();
+            }
+        }
+        return Acceptable;
+    }
+
+  private:
+    QLineEdit* edit_;
+};
+
 // One control a line, as the layout is drawn.
 // clang-format off
 constexpr ControlPlace Layout[] = {
@@ -231,7 +260,8 @@ void TForm4::BuildPairs() {
     // Names are taken as they stand up to a length no one types; beyond it the field takes
     // no more, typed or pasted, and says so with a beep.
     for (QLineEdit* e : {Edit1, Edit2}) {
-        e->setMaxLength(MaxNameLength);
+        e->setMaxLength(2 * MaxNameLength); // in UTF-16 units, as many as the characters take
+        e->setValidator(new NameLengthValidator(e));
         connect(e, &QLineEdit::inputRejected, e, [] { QApplication::beep(); });
     }
     Label1->setBuddy(Edit1);

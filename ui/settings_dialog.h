@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace gridora {
 
-/// The most characters (UTF-16 code units) a name field takes.
+/// The most characters a name field takes, each counted whole (one or two UTF-16 units).
 inline constexpr int MaxNameLength = 1000;
 
 /// A captioned frame of radio items, one of which is selected.
