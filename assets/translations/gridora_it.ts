@@ -14,8 +14,7 @@
     <message>
         <source>Player1</source>
         <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
-        <translatorcomment>&quot;Giocatore1&quot; is wider than the Move group item (52 px, room for 47)</translatorcomment>
-        <translation>Gioc.1</translation>
+        <translation>Giocatore1</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -42,8 +41,7 @@
     <message>
         <source>Player2</source>
         <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
-        <translatorcomment>&quot;Giocatore2&quot; is wider than the Move group item (52 px, room for 47)</translatorcomment>
-        <translation>Gioc.2</translation>
+        <translation>Giocatore2</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,7 @@
     <message>
         <source>Player1</source>
         <extracomment>Player 1&apos;s default name, one word with the digit (also in Settings)</extracomment>
-        <translatorcomment>&quot;Гравець1&quot; is wider than the Move group item (48 px, room for 47)</translatorcomment>
-        <translation>Грав.1</translation>
+        <translation>Гравець1</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -37,13 +36,12 @@
     </message>
     <message>
         <source>Strongest</source>
-        <translation>Важкий</translation>
+        <translation>Складний</translation>
     </message>
     <message>
         <source>Player2</source>
         <extracomment>Player 2&apos;s default name, one word with the digit</extracomment>
-        <translatorcomment>&quot;Гравець2&quot; is wider than the Move group item (48 px, room for 47)</translatorcomment>
-        <translation>Грав.2</translation>
+        <translation>Гравець2</translation>
     </message>
 </context>
 <context>
