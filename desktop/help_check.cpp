@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
     const itimerval timer{{0, 0}, {budget / 1000, (budget % 1000) * 1000}};
     ::setitimer(ITIMER_PROF, &timer, nullptr);
-    browser.setHtml(QString::fromUtf8(bytes));
+    gridora::SetHelpDocument(browser, QString::fromUtf8(bytes));
     QCoreApplication::processEvents();
     (void)browser.grab();
     const QSizeF size = browser.document()->size();

@@ -6,12 +6,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
+#include <vector>
 
 namespace gridora {
 
@@ -27,15 +34,84 @@ constexpr int CheckDeadlineMs = 20'000;
 constexpr double MaxLaidOutSize = 1'000'000;
 } // namespace
 
+namespace {
+// A name no resource has: a picture renamed to it is the missing-picture sign.
+const QString NoPicture = QStringLiteral("qrc:/gridora/help/no-picture");
+
+// The program's resource a name stands for, or empty when it stands for anything else.
+QString OwnResource(const QUrl& name) {
+    if (name.scheme() == QLatin1String("qrc")) {
+        return u':' + name.path();
+    }
+    const QString path = name.path();
+    return name.scheme().isEmpty() && path.startsWith(QLatin1String(":/")) ? path : QString();
+}
+
+// Never empty: given no picture, the toolkit would open the picture's name as a file itself.
+QImage MissingPicture() {
+    static const QImage sign = [] {
+        QImage toolkits(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+        if (toolkits.isNull()) {
+            toolkits = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+            toolkits.fill(Qt::transparent);
+        }
+        return toolkits;
+    }();
+    return sign;
+}
+} // namespace
+
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
 }
 
-// Only the document itself is read: an image or style sheet it names could be a FIFO or a
-// device, and the help needs none. Empty data, not no data: given none, the document would
-// read the file itself.
-QVariant HelpBrowser::loadResource(int, const QUrl&) {
+// Only the document itself is read from outside: a picture or style sheet it names could be a
+// FIFO, a device, the game's own standard input or a file changed since the check. Empty data,
+// not no data: given none, the document would read the file itself.
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    const QString own = OwnResource(name);
+    if (type == QTextDocument::ImageResource) {
+        QImage picture;
+        if (!own.isEmpty()) {
+            picture.load(own);
+        }
+        return picture.isNull() ? MissingPicture() : picture;
+    }
+    QFile resource(own);
+    if (!own.isEmpty() && resource.open(QIODevice::ReadOnly)) {
+        return resource.readAll();
+    }
     return QByteArray();
+}
+
+void SetHelpDocument(QTextBrowser& browser, const QString& html) {
+    browser.setHtml(html);
+    // The toolkit looks for a picture on disk by its name besides asking the browser (as
+    // name@2x on a screen of a higher pixel ratio, and whenever the answer is no picture).
+    struct Renamed {
+        int from;
+        int to;
+        QTextImageFormat format;
+    };
+    std::vector<Renamed> renamed;
+    QTextDocument& document = *browser.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (picture.isValid() && OwnResource(QUrl(picture.name())).isEmpty()) {
+                picture.setName(NoPicture);
+                renamed.push_back(
+                    {fragment.position(), fragment.position() + fragment.length(), picture});
+            }
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Renamed& r : renamed) {
+        cursor.setPosition(r.from);
+        cursor.setPosition(r.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(r.format);
+    }
 }
 
 // Beside the executable in the build tree, ../libexec/gridora beside it in an install under any

@@ -23,12 +23,18 @@ inline constexpr int HelpLayoutBudgetMs =
 #endif
 
 /// A browser for a help document: links are reported, never followed, and nothing is read
-/// but the document itself.
+/// but the document itself. A picture, style sheet or background it names comes from the
+/// program's own resources (":/..." or "qrc:/...") or is not there: a picture then shows as
+/// the toolkit's sign for a missing one.
 class HelpBrowser : public QTextBrowser {
   public:
     explicit HelpBrowser(QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
 };
+
+/// Shows a help document in the browser. Every picture that is not one of the program's own
+/// resources is renamed to one that is not there, so that nothing outside is looked for.
+void SetHelpDocument(QTextBrowser& browser, const QString& html);
 
 /// The program that lays a help document out in a process of its own; empty when it is not
 /// installed.

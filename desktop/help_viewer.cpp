@@ -161,7 +161,7 @@ HelpViewer::Outcome HelpViewer::Continue() {
             }
         }
         if (found == HelpFileProblem::None) {
-            browser_->setHtml(html);
+            SetHelpDocument(*browser_, html);
             loadedPath_ = candidate.path;
             problem_ = HelpFileProblem::None;
             search_.reset();
