@@ -2,6 +2,7 @@
 #include "help_file.h"
 
 #include "gridora_config.h"
+#include "program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,11 +32,17 @@ QString HelpFile() {
 }
 
 // ../share/gridora beside the executable finds the help file of an install under any prefix,
-// a staging folder included; the compiled-in data folder comes last.
+// a staging folder included; the compiled-in data folder comes last. A folder that is not
+// there, or not known, is left out rather than searched as the current folder.
 QStringList HelpSearchPath() {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    return {exeDir, QDir::cleanPath(exeDir + QStringLiteral("/../share/gridora")),
-            QDir(QString::fromUtf8(config::DataDir)).filePath(QStringLiteral("gridora"))};
+    QStringList path;
+    for (const QString& dir : {ProgramRelativeFolder(""), ProgramRelativeFolder("../share/gridora"),
+                               QDir(QString::fromUtf8(config::DataDir)).filePath("gridora")}) {
+        if (QDir::isAbsolutePath(dir) && !path.contains(dir)) {
+            path << dir;
+        }
+    }
+    return path;
 }
 
 QStringList LocalisedHelpFiles(const QString& name, const QString& language) {
@@ -125,6 +132,13 @@ QString HelpProblemMessage(HelpFileProblem problem, const QString& name, const Q
         why =
             QCoreApplication::translate("HelpViewer", "The help file <b>%1</b> could not be found.")
                 .arg(name.toHtmlEscaped());
+        if (!ProgramFolderKnown()) {
+            why += u' ' + QCoreApplication::translate("HelpViewer",
+                                                      "The program cannot tell which folder it "
+                                                      "was started from, and looked for the help "
+                                                      "only in <b>%1</b>.")
+                              .arg(HelpSearchPath().join(QStringLiteral(", ")).toHtmlEscaped());
+        }
         break;
     case HelpFileProblem::NotRegular:
         why = QCoreApplication::translate("HelpViewer",

@@ -3,6 +3,7 @@
 #include "help_layout.h"
 
 #include "gridora_config.h"
+#include "program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,11 +116,14 @@ void SetHelpDocument(QTextBrowser& browser, const QString& html) {
 }
 
 // Beside the executable in the build tree, ../libexec/gridora beside it in an install under any
-// prefix, then the configured folder.
+// prefix, then the configured folder; never the current folder.
 QString HelpCheckProgram() {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {exeDir, exeDir + QStringLiteral("/../libexec/gridora"),
-                               QString::fromUtf8(config::HelpCheckDir)}) {
+    for (const QString& dir :
+         {ProgramRelativeFolder(""), ProgramRelativeFolder("../libexec/gridora"),
+          QString::fromUtf8(config::HelpCheckDir)}) {
+        if (!QDir::isAbsolutePath(dir)) {
+            continue;
+        }
         const QFileInfo program(QDir(dir).filePath(QStringLiteral("gridora-help-check")));
         if (program.isFile() && program.isExecutable()) {
             return program.absoluteFilePath();

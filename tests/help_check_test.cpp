@@ -3,6 +3,7 @@
 // that what the game shows is what was checked, and a checker that could not judge a file is
 // told apart from a file judged too complex.
 #include "gui_support.h"
+#include "program_folder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <fcntl.h>
 #include <functional>
@@ -202,6 +204,13 @@ void ShowHelp(const QString& name) {
     QTRY_VERIFY_WITH_TIMEOUT(!HelpViewer::Instance().Loading(), 30'000);
 }
 
+QByteArray OwnExecutable() {
+    QByteArray link(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink("/proc/self/exe", link.data(), static_cast<size_t>(link.size()));
+    link.truncate(n > 0 ? n : 0);
+    return link;
+}
+
 } // namespace
 
 class HelpCheckTest : public QObject {
@@ -331,6 +340,70 @@ class HelpCheckTest : public QObject {
         HelpViewer& viewer = HelpViewer::Instance();
         QCOMPARE(viewer.LoadedPath(), file.Path());
         QVERIFY2(!Shows(*viewer.Browser(), Blue), "the picture swapped after the check is shown");
+    }
+
+    // Started from a folder whose name is not valid UTF-8, or one it cannot tell: the help and
+    // its checker come from the program's folder or the configured ones, never from the
+    // current folder, where a help file and a checker are planted.
+    void NothingComesFromTheCurrentFolder_data() {
+        QTest::addColumn<QByteArray>("folder"); // the program's, in a temporary one; "": unknown
+        QTest::newRow("a folder named in valid UTF-8") << QByteArray("bin");
+        QTest::newRow("a folder named in no valid UTF-8") << QByteArray("bin-\xff\xfe-\xc3");
+        QTest::newRow("a folder it cannot tell") << QByteArray();
+    }
+    void NothingComesFromTheCurrentFolder() {
+        QFETCH(QByteArray, folder);
+        Windows w;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray root = QFile::encodeName(dir.path());
+        const QString name = QStringLiteral("help-check-folder-%1.hlp")
+                                 .arg(QTest::currentDataTag())
+                                 .replace(' ', '-');
+        const auto write = [](const QByteArray& path, const QByteArray& bytes, mode_t mode) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+            const bool written =
+                fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+            ::close(fd);
+            return written;
+        };
+        const QByteArray here = root + "/here";
+        const QByteArray ran = root + "/planted checker ran";
+        QVERIFY(::mkdir(here.constData(), 0755) == 0);
+        QVERIFY(write(here + '/' + QFile::encodeName(name), "<p>Planted in the current folder</p>",
+                      0644));
+        QVERIFY(write(here + "/gridora-help-check", "#!/bin/sh\ntouch '" + ran + "'\n", 0755));
+        const QByteArray program = root + '/' + folder;
+        if (!folder.isEmpty()) {
+            QVERIFY(::mkdir(program.constData(), 0755) == 0);
+            QVERIFY(
+                write(program + '/' + QFile::encodeName(name), "<p>Beside the program</p>", 0644));
+            QFile checker(
+                QDir(QCoreApplication::applicationDirPath()).filePath("gridora-help-check"));
+            QVERIFY(checker.open(QIODevice::ReadOnly));
+            QVERIFY(write(program + "/gridora-help-check", checker.readAll(), 0755));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFile::decodeName(here)));
+        SetProgramFile(folder.isEmpty() ? QByteArray() : program + "/gridora");
+        const auto restore = qScopeGuard([&before] {
+            QDir::setCurrent(before);
+            SetProgramFile(OwnExecutable());
+        });
+
+        ShowHelp(name);
+        HelpViewer& viewer = HelpViewer::Instance();
+        const QString shown = viewer.Browser()->toPlainText();
+        QVERIFY2(!shown.contains("Planted"), qPrintable(shown));
+        QVERIFY2(::access(ran.constData(), F_OK) != 0, "the checker in the current folder ran");
+        if (folder.isEmpty()) {
+            QCOMPARE(viewer.Problem(), HelpFileProblem::NotFound);
+            QVERIFY2(shown.contains("cannot tell which folder it was started from"),
+                     qPrintable(shown));
+        } else {
+            QCOMPARE(viewer.Problem(), HelpFileProblem::None);
+            QVERIFY2(shown.contains("Beside the program"), qPrintable(shown));
+        }
     }
 };
 
