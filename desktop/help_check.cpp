@@ -5,7 +5,7 @@
 // Shows the document in a browser of the viewer's size, style and font on Qt's offscreen
 // platform, as the viewer would, and paints it once; prints the document's laid out width and
 // height and the milliseconds taken, and exits 0 when that finished within the budget of
-// processor time, 3 when it did not.
+// processor time, 3 when it did not or ran out of memory. It ends with the game.
 #include "help_file.h"
 #include "help_layout.h"
 
@@ -17,15 +17,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <new>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 namespace {
-constexpr int OverBudget = 3;
-
+// Whatever the document costs too much of, processor time or memory, ends the check with the
+// one exit code that says so.
 void StopOverBudget(int) {
-    ::_exit(OverBudget);
+    ::_exit(gridora::HelpCheckOverBudget);
+}
+[[noreturn]] void StopOutOfMemory() {
+    ::_exit(gridora::HelpCheckOverBudget);
 }
 
 bool IsSanitized() {
@@ -55,7 +60,10 @@ int main(int argc, char* argv[]) {
     // Hard limits besides the budget, should the budget's timer not fire: processor time and,
     // where the address sanitizer does not reserve its shadow, memory.
     const rlimit cpu{10, 11};
+    std::signal(SIGXCPU, StopOverBudget);
     ::setrlimit(RLIMIT_CPU, &cpu);
+    std::set_new_handler(StopOutOfMemory);
+    std::set_terminate(StopOutOfMemory); // the toolkit throws when its allocations fail
     if (!IsSanitized()) {
         const rlimit memory{rlim_t{1} << 30, rlim_t{1} << 30};
         ::setrlimit(RLIMIT_AS, &memory);

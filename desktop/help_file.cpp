@@ -122,7 +122,7 @@ HelpFileRead ReadHelpFile(const QString& path) {
 }
 
 QString HelpProblemMessage(HelpFileProblem problem, const QString& name, const QString& path,
-                           int error) {
+                           int error, const QString& reason) {
     const QString file = path.toHtmlEscaped();
     QString why;
     switch (problem) {
@@ -156,6 +156,12 @@ QString HelpProblemMessage(HelpFileProblem problem, const QString& name, const Q
                                           "file holds at most %2 KiB.")
                   .arg(file)
                   .arg(MaxHelpFileSize / 1024);
+        break;
+    case HelpFileProblem::Unchecked:
+        why = QCoreApplication::translate("HelpViewer",
+                                          "The help file <b>%1</b> could not be checked before "
+                                          "it is shown: %2.")
+                  .arg(file, reason.toHtmlEscaped());
         break;
     case HelpFileProblem::TooComplex:
         why = QCoreApplication::translate("HelpViewer",

@@ -13,7 +13,15 @@ void SetHelpFile(const QString& name);
 QString HelpFile();
 
 /// Why a help file cannot be shown; None when it can.
-enum class HelpFileProblem { None, NotFound, NotRegular, Unreadable, TooLarge, TooComplex };
+enum class HelpFileProblem {
+    None,
+    NotFound,
+    NotRegular,
+    Unreadable,
+    TooLarge,
+    TooComplex,
+    Unchecked, // could not be laid out first to tell whether it is too complex
+};
 
 /// A help file holds at most this many bytes; the shipped one holds about 6 KiB.
 inline constexpr qint64 MaxHelpFileSize = qint64{32} * 1024;
@@ -29,9 +37,10 @@ struct HelpFileRead {
 HelpFileRead ReadHelpFile(const QString& path);
 
 /// The page the viewer shows instead of the help file, saying why: the file's name, the
-/// path of the copy that could not be shown and the errno of its read.
+/// path of the copy that could not be shown, the errno of its read and why it could not be
+/// checked.
 QString HelpProblemMessage(HelpFileProblem problem, const QString& name, const QString& path,
-                           int error);
+                           int error, const QString& reason = {});
 
 /// Folders searched for the help file, in order: beside the executable, ../share/gridora
 /// beside it, then the data folder of the configured install prefix.

@@ -18,7 +18,11 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace gridora {
@@ -27,9 +31,6 @@ namespace {
 // Quiet unless asked for, e.g. QT_LOGGING_RULES="gridora.help.info=true".
 Q_LOGGING_CATEGORY(lcLayout, "gridora.help", QtWarningMsg)
 
-// Laid out in a process of its own, the document is judged by what it costs there; a process
-// that is still at it after this much time, whatever the machine's load, is stopped.
-constexpr int CheckDeadlineMs = 20'000;
 // A document taller or wider than this is not one anyone scrolls through (margins of 1e8 px
 // overflow the toolkit's coordinates).
 constexpr double MaxLaidOutSize = 1'000'000;
@@ -132,23 +133,89 @@ QString HelpCheckProgram() {
     return {};
 }
 
+QString HelpCheckFailure(const HelpCheckVerdict& verdict) {
+    switch (verdict.result) {
+    case HelpCheckResult::Fits:
+    case HelpCheckResult::TooComplex:
+        break;
+    case HelpCheckResult::CheckerMissing:
+        return QCoreApplication::translate("HelpViewer",
+                                           "the program that checks help files, "
+                                           "gridora-help-check, is not installed or cannot be run");
+    case HelpCheckResult::NoResources:
+        return QCoreApplication::translate("HelpViewer",
+                                           "the system had no resources left to start the "
+                                           "program that checks help files (%1)")
+            .arg(verdict.detail);
+    case HelpCheckResult::CheckerEnded:
+        return QCoreApplication::translate("HelpViewer",
+                                           "the program that checks help files ended without an "
+                                           "answer (%1)")
+            .arg(verdict.detail);
+    case HelpCheckResult::NoAnswer:
+        return QCoreApplication::translate("HelpViewer",
+                                           "the program that checks help files did not answer "
+                                           "within %1 seconds")
+            .arg(HelpCheckDeadlineMs / 1000);
+    }
+    return {};
+}
+
+namespace {
+// The answer later, on the window's thread: never from inside CheckHelpLayout.
+void AnswerLater(QObject* context, std::function<void(const HelpCheckVerdict&)> done,
+                 HelpCheckVerdict verdict) {
+    QTimer::singleShot(0, context, [done = std::move(done), verdict] { done(verdict); });
+}
+
+// The verdict of a checker that ended: the budget runs out as exit code 3, an answer is
+// "WIDTH HEIGHT MILLISECONDS".
+HelpCheckVerdict VerdictOfEnded(QProcess& process, int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit) {
+        // The exit code of a process ended by a signal is the signal.
+        return {
+            HelpCheckResult::CheckerEnded,
+            QStringLiteral("signal %1, %2").arg(code).arg(QString::fromLocal8Bit(strsignal(code)))};
+    }
+    if (code == HelpCheckOverBudget) {
+        qCInfo(lcLayout, "Help layout check: over budget");
+        return {HelpCheckResult::TooComplex, {}};
+    }
+    const QList<QByteArray> answer = process.readAllStandardOutput().trimmed().split(' ');
+    if (code != 0 || answer.size() != 3) {
+        return {HelpCheckResult::CheckerEnded, QStringLiteral("exit code %1").arg(code)};
+    }
+    const double w = answer[0].toDouble();
+    const double h = answer[1].toDouble();
+    qCInfo(lcLayout, "Help layout check: exit %d, %g x %g px, %s ms", code, w, h,
+           answer[2].constData());
+    const bool fits = w >= 0 && h >= 0 && w <= MaxLaidOutSize && h <= MaxLaidOutSize;
+    return {fits ? HelpCheckResult::Fits : HelpCheckResult::TooComplex, {}};
+}
+
+// In the checker, before it runs: it ends with the game, however the game ends, and stands in
+// a process group of its own.
+void EndWithParent(pid_t parent) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+        ::_exit(127); // the game ended already
+    }
+    ::setpgid(0, 0);
+}
+} // namespace
+
 void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
-                     QObject* context, std::function<void(bool fits)> done) {
+                     QObject* context, std::function<void(const HelpCheckVerdict&)> done) {
     const QString program = HelpCheckProgram();
     if (program.isEmpty()) {
         qCWarning(lcLayout, "gridora-help-check is not installed: only the shipped help is shown");
-        auto* later = new QTimer(context);
-        later->setSingleShot(true);
-        QObject::connect(later, &QTimer::timeout, later, [later, done = std::move(done)] {
-            later->deleteLater();
-            done(false);
-        });
-        later->start(0);
+        AnswerLater(context, std::move(done), {HelpCheckResult::CheckerMissing, {}});
         return;
     }
     auto* process = new QProcess(context);
-    // Answers once, on the window's thread, and never from inside this call.
-    auto answer = [process, done = std::move(done), answered = false](bool fits) mutable {
+    // Answers once, and ends the process.
+    auto answer = [process, done = std::move(done),
+                   answered = false](const HelpCheckVerdict& verdict) mutable {
         if (answered) {
             return;
         }
@@ -156,10 +223,10 @@ void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, c
         process->disconnect();
         if (process->state() != QProcess::NotRunning) {
             process->kill();
-            process->waitForFinished(1000); // killed: ends at once
+            process->waitForFinished(1000); // killed: ends at once, stopped or not
         }
         process->deleteLater();
-        done(fits);
+        done(verdict);
     };
     auto shared = std::make_shared<decltype(answer)>(std::move(answer));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -168,29 +235,33 @@ void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, c
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     process->setProcessEnvironment(env);
     process->setStandardErrorFile(QProcess::nullDevice()); // the toolkit's chatter there
+    const pid_t game = ::getpid();
+    process->setChildProcessModifier([game] { EndWithParent(game); });
     QObject::connect(process, &QProcess::finished, process,
                      [process, shared](int code, QProcess::ExitStatus status) {
-                         // "WIDTH HEIGHT MILLISECONDS"
-                         const QList<QByteArray> answer =
-                             process->readAllStandardOutput().trimmed().split(' ');
-                         const bool done =
-                             status == QProcess::NormalExit && code == 0 && answer.size() == 3;
-                         const double w = done ? answer[0].toDouble() : -1;
-                         const double h = done ? answer[1].toDouble() : -1;
-                         qCInfo(lcLayout, "Help layout check: exit %d, %g x %g px, %s ms", code, w,
-                                h, done ? answer[2].constData() : "-");
-                         (*shared)(w >= 0 && h >= 0 && w <= MaxLaidOutSize && h <= MaxLaidOutSize);
+                         (*shared)(VerdictOfEnded(*process, code, status));
                      });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [shared](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart) {
-                             (*shared)(false);
-                         }
-                     });
+    // Queued: a process that cannot be started says so from inside start().
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [process, shared, program](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) {
+                return;
+            }
+            const QFileInfo checker(program);
+            qCInfo(lcLayout, "Help layout check not started: %s",
+                   qUtf8Printable(process->errorString()));
+            (*shared)({checker.isFile() && checker.isExecutable() ? HelpCheckResult::NoResources
+                                                                  : HelpCheckResult::CheckerMissing,
+                       process->errorString()});
+        },
+        Qt::QueuedConnection);
     auto* deadline = new QTimer(process);
     deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, process, [shared] { (*shared)(false); });
-    deadline->start(CheckDeadlineMs);
+    QObject::connect(deadline, &QTimer::timeout, process, [shared] {
+        (*shared)({HelpCheckResult::NoAnswer, {}});
+    });
+    deadline->start(HelpCheckDeadlineMs);
     process->start(program, {QString::number(size.width()), QString::number(size.height()), style,
                              font.toString(), QString::number(HelpLayoutBudgetMs)});
     process->write(html);

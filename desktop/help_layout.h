@@ -22,6 +22,10 @@ inline constexpr int HelpLayoutBudgetMs =
     75;
 #endif
 
+/// The checker's exit code when the document took more than its budget of processor time or
+/// memory.
+inline constexpr int HelpCheckOverBudget = 3;
+
 /// A browser for a help document: links are reported, never followed, and nothing is read
 /// but the document itself. A picture, style sheet or background it names comes from the
 /// program's own resources (":/..." or "qrc:/...") or is not there: a picture then shows as
@@ -40,11 +44,40 @@ void SetHelpDocument(QTextBrowser& browser, const QString& html);
 /// installed.
 QString HelpCheckProgram();
 
+/// What the layout check found: the document fits or is too complex to show, or the check
+/// could not be made, and why.
+enum class HelpCheckResult {
+    Fits,
+    TooComplex,
+    CheckerMissing, // not installed, or not a program that can be run
+    NoResources,    // it could not be started: no process or descriptor to be had
+    CheckerEnded,   // it ended without an answer: killed, or failed
+    NoAnswer,       // it did not answer in time: stopped, or stuck
+};
+
+struct HelpCheckVerdict {
+    HelpCheckResult result = HelpCheckResult::Fits;
+    QString detail; // what the system said, for the ones that could not be made
+    /// Whether the document was judged, rather than the check failing; only a judgement holds
+    /// for the next time.
+    bool Judged() const {
+        return result == HelpCheckResult::Fits || result == HelpCheckResult::TooComplex;
+    }
+};
+
+/// Why a check could not be made, as a sentence for the viewer's message.
+QString HelpCheckFailure(const HelpCheckVerdict& verdict);
+
+/// How long a check may take in all, whatever the machine's load: a checker stopped or stuck
+/// is ended then.
+inline constexpr int HelpCheckDeadlineMs = HelpLayoutBudgetMs > 75 ? 10'000 : 5'000;
+
 /// Shows the document in a browser of the given size, style and font, in a process of its
 /// own, so that no document can hold up the window; calls done on the window's thread with
 /// whether that finished within HelpLayoutBudgetMs of processor time and to a size a window
-/// can scroll through. Never calls done before returning.
+/// can scroll through, or why that could not be told. Never calls done before returning. The
+/// process ends with the game at the latest.
 void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, const QFont& font,
-                     QObject* context, std::function<void(bool fits)> done);
+                     QObject* context, std::function<void(const HelpCheckVerdict&)> done);
 
 } // namespace gridora

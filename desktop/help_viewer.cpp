@@ -89,10 +89,15 @@ struct HelpViewer::Search {
     HelpFileProblem problem = HelpFileProblem::NotFound;
     QString problemPath;
     int problemError = 0;
+    QString problemReason;
+    // Why the documents that could not be checked were not, by digest: asked again only by
+    // the next search.
+    QHash<QByteArray, QString> unchecked;
 };
 
 namespace {
-// What the layout process said of each document, by digest, for as long as the program runs.
+// What the layout process judged of each document, by digest, for as long as the program runs;
+// a check that could not be made is no judgement and is made again next time.
 QHash<QByteArray, bool>& Verdicts() {
     static QHash<QByteArray, bool> verdicts;
     return verdicts;
@@ -136,29 +141,13 @@ HelpViewer::Outcome HelpViewer::Continue() {
                 found = HelpFileProblem::TooComplex;
             }
         }
+        QString reason;
         if (found == HelpFileProblem::None && !IsShippedHelp(candidate.read.bytes)) {
-            const QByteArray digest = HelpDigest(candidate.read.bytes);
-            const auto verdict = Verdicts().constFind(digest);
-            if (verdict == Verdicts().cend()) {
-                browser_->clear();
-                const std::uint64_t current = search_->id;
-                CheckHelpLayout(candidate.read.bytes, browser_->size().expandedTo({100, 100}),
-                                browser_->style()->name(), browser_->font(), this,
-                                [this, current, digest](bool fits) {
-                                    if (search_ == nullptr || search_->id != current) {
-                                        return; // another file or language was asked for since
-                                    }
-                                    Verdicts().insert(digest, fits);
-                                    --search_->next; // judged again, now with its verdict
-                                    if (Continue() == Outcome::Shown) {
-                                        ShowCurrentTopic();
-                                    }
-                                });
+            const std::optional<HelpFileProblem> judged = Judge(candidate.read.bytes, reason);
+            if (!judged) {
                 return Outcome::Pending;
             }
-            if (!*verdict) {
-                found = HelpFileProblem::TooComplex;
-            }
+            found = *judged;
         }
         if (found == HelpFileProblem::None) {
             SetHelpDocument(*browser_, html);
@@ -176,6 +165,7 @@ HelpViewer::Outcome HelpViewer::Continue() {
             search.problem = found;
             search.problemPath = candidate.path;
             search.problemError = candidate.read.error;
+            search.problemReason = reason;
         }
     }
     const QString name = HelpFile();
@@ -184,10 +174,41 @@ HelpViewer::Outcome HelpViewer::Continue() {
                qUtf8Printable(HelpSearchPath().join(QStringLiteral(", "))));
     }
     problem_ = search.problem;
-    browser_->setHtml(
-        HelpProblemMessage(search.problem, name, search.problemPath, search.problemError));
+    browser_->setHtml(HelpProblemMessage(search.problem, name, search.problemPath,
+                                         search.problemError, search.problemReason));
     search_.reset();
     return Outcome::Message;
+}
+
+std::optional<HelpFileProblem> HelpViewer::Judge(const QByteArray& bytes, QString& reason) {
+    const QByteArray digest = HelpDigest(bytes);
+    if (const auto verdict = Verdicts().constFind(digest); verdict != Verdicts().cend()) {
+        return *verdict ? HelpFileProblem::None : HelpFileProblem::TooComplex;
+    }
+    if (const auto failed = search_->unchecked.constFind(digest);
+        failed != search_->unchecked.cend()) {
+        reason = *failed;
+        return HelpFileProblem::Unchecked;
+    }
+    browser_->clear();
+    const std::uint64_t current = search_->id;
+    CheckHelpLayout(bytes, browser_->size().expandedTo({100, 100}), browser_->style()->name(),
+                    browser_->font(), this,
+                    [this, current, digest](const HelpCheckVerdict& verdict) {
+                        if (search_ == nullptr || search_->id != current) {
+                            return; // another file or language was asked for since
+                        }
+                        if (verdict.Judged()) {
+                            Verdicts().insert(digest, verdict.result == HelpCheckResult::Fits);
+                        } else {
+                            search_->unchecked.insert(digest, HelpCheckFailure(verdict));
+                        }
+                        --search_->next; // judged again, now with its verdict
+                        if (Continue() == Outcome::Shown) {
+                            ShowCurrentTopic();
+                        }
+                    });
+    return std::nullopt;
 }
 
 void HelpViewer::ShowTopic(int context) {

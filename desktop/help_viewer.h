@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QTextBrowser;
 
@@ -50,6 +51,10 @@ class HelpViewer : public QWidget {
     ~HelpViewer() override;
     Outcome Load();
     Outcome Continue();
+    /// What the check says of a document that is not shipped: None or TooComplex as judged,
+    /// Unchecked (and why) when it could not be checked; nothing yet when the check has been
+    /// started, and the search goes on when it answers.
+    std::optional<HelpFileProblem> Judge(const QByteArray& bytes, QString& reason);
     void ShowCurrentTopic();
     /// Puts the caret at the named anchor and scrolls it into view.
     void GoToAnchor(const QString& name);

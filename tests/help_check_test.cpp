@@ -3,6 +3,7 @@
 // that what the game shows is what was checked, and a checker that could not judge a file is
 // told apart from a file judged too complex.
 #include "gui_support.h"
+#include "help.h"
 #include "program_folder.h"
 
 #include <QBuffer>
@@ -19,13 +20,17 @@
 #include <atomic>
 #include <climits>
 #include <condition_variable>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(gridora::HelpFileProblem)
 
 namespace gridora::test {
 namespace {
@@ -194,15 +199,56 @@ class HelpFileBeside {
 };
 
 // Opens the help with the named file from the main window and waits until it is judged; the
-// window's event loop must run on at once.
-void ShowHelp(const QString& name) {
+// window's event loop must run on at once. asked is called as soon as the help was asked for.
+void ShowHelp(const QString& name, const std::function<void()>& asked = {}) {
     SetHelpFile(name);
     bool answered = false;
     QTimer::singleShot(0, Form1, [&answered] { answered = true; });
     Form1->Help2->trigger();
+    if (asked) {
+        asked();
+    }
     QTRY_VERIFY(answered);
     QTRY_VERIFY_WITH_TIMEOUT(!HelpViewer::Instance().Loading(), 30'000);
 }
+
+bool Write(const QString& path, const QByteArray& bytes, mode_t mode) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size();
+    ::close(fd);
+    return written && ::chmod(name.constData(), mode) == 0;
+}
+
+QByteArray RealChecker() {
+    QFile checker(QDir(QCoreApplication::applicationDirPath()).filePath("gridora-help-check"));
+    return checker.open(QIODevice::ReadOnly) ? checker.readAll() : QByteArray();
+}
+
+// No more than one file descriptor left to open, for as long as it lives: a help file can be
+// read, a process cannot be started.
+class FewDescriptors {
+  public:
+    FewDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        int free = 0;
+        int seen = 0;
+        for (int fd = 0; seen < 2; ++fd) {
+            if (::fcntl(fd, F_GETFD) < 0) {
+                free = fd;
+                ++seen;
+            }
+        }
+        const rlimit few{rlim_t(free), saved_.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    }
+    ~FewDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+  private:
+    rlimit saved_{};
+};
 
 QByteArray OwnExecutable() {
     QByteArray link(PATH_MAX, Qt::Uninitialized);
@@ -404,6 +450,102 @@ class HelpCheckTest : public QObject {
             QCOMPARE(viewer.Problem(), HelpFileProblem::None);
             QVERIFY2(shown.contains("Beside the program"), qPrintable(shown));
         }
+    }
+
+    // A checker that cannot give a verdict is told apart from a document judged too complex,
+    // and only a judgement is kept: with a working checker in its place the next F1 shows the
+    // file, unless it was judged too complex.
+    void FailedChecksAreToldApart_data() {
+        QTest::addColumn<QByteArray>("checker"); // a script, "real", "none" or "not executable"
+        QTest::addColumn<bool>("noDescriptors"); // none left while the check is started
+        QTest::addColumn<HelpFileProblem>("problem");
+        QTest::addColumn<QString>("message");
+        const auto unchecked = HelpFileProblem::Unchecked;
+        const QString missing = QStringLiteral("is not installed or cannot be run");
+        QTest::newRow("checker missing") << QByteArray("none") << false << unchecked << missing;
+        QTest::newRow("checker not executable")
+            << QByteArray("not executable") << false << unchecked << missing;
+        QTest::newRow("checker killed") << QByteArray("kill -KILL $$") << false << unchecked
+                                        << "ended without an answer (signal 9";
+        QTest::newRow("checker failing") << QByteArray("exit 2") << false << unchecked
+                                         << "ended without an answer (exit code 2)";
+        QTest::newRow("checker stopped")
+            << QByteArray("kill -STOP $$") << false << unchecked
+            << QStringLiteral("did not answer within %1 seconds").arg(HelpCheckDeadlineMs / 1000);
+        QTest::newRow("no descriptors left")
+            << QByteArray("real") << true << unchecked << "no resources left to start";
+        QTest::newRow("too complex") << QByteArray("exit 3") << false << HelpFileProblem::TooComplex
+                                     << "too complex to show";
+    }
+    void FailedChecksAreToldApart() {
+        QFETCH(QByteArray, checker);
+        QFETCH(bool, noDescriptors);
+        QFETCH(HelpFileProblem, problem);
+        QFETCH(QString, message);
+        Windows w;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString name = QStringLiteral("help-check-failed-%1.hlp").arg(tag);
+        QVERIFY(Write(dir.filePath(name), "<p>Checked: " + tag.toUtf8() + "</p>", 0644));
+        const QString program = dir.filePath("gridora-help-check");
+        if (checker == "real" || checker == "not executable") {
+            QVERIFY(Write(program, RealChecker(), checker == "real" ? 0755 : 0644));
+        } else if (checker != "none") {
+            QVERIFY(Write(program, "#!/bin/sh\n" + checker + "\n", 0755));
+        }
+        SetProgramFile(QFile::encodeName(dir.filePath("gridora")));
+        const auto restore = qScopeGuard([] { SetProgramFile(OwnExecutable()); });
+
+        std::optional<FewDescriptors> few;
+        if (noDescriptors) {
+            few.emplace();
+        }
+        ShowHelp(name, [&few] { few.reset(); });
+        HelpViewer& viewer = HelpViewer::Instance();
+        QCOMPARE(viewer.Problem(), problem);
+        const QString shown = viewer.Browser()->toPlainText();
+        QVERIFY2(shown.contains(message), qPrintable(shown));
+        QVERIFY2(!shown.contains(problem == HelpFileProblem::TooComplex ? "could not be checked"
+                                                                        : "too complex"),
+                 qPrintable(shown));
+
+        // A working checker now: a failed check is made again, a judgement holds.
+        QFile::remove(program);
+        QVERIFY(Write(program, RealChecker(), 0755));
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer.Loading(), 30'000);
+        QCOMPARE(viewer.Problem(), problem == HelpFileProblem::TooComplex
+                                       ? HelpFileProblem::TooComplex
+                                       : HelpFileProblem::None);
+    }
+
+    // The checker ends with the game however the game ends (the kernel ends it when the game's
+    // window thread goes), and stands in a process group of its own.
+    void CheckerEndsWithTheGame() {
+        Windows w;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray said = QFile::encodeName(dir.filePath("said"));
+        QVERIFY(Write(dir.filePath("help-check-death.hlp"), "<p>Death signal</p>", 0644));
+        QVERIFY(Write(dir.filePath("gridora-help-check"),
+                      "#!/usr/bin/env python3\n"
+                      "import ctypes, os, signal\n"
+                      "sig = ctypes.c_int()\n"
+                      "ctypes.CDLL(None).prctl(2, ctypes.byref(sig))  # PR_GET_PDEATHSIG\n"
+                      "open('" +
+                          said +
+                          "', 'w').write('%d %d' % (sig.value, "
+                          "int(os.getpgid(0) == os.getpid())))\n"
+                          "raise SystemExit(2)\n",
+                      0755));
+        SetProgramFile(QFile::encodeName(dir.filePath("gridora")));
+        const auto restore = qScopeGuard([] { SetProgramFile(OwnExecutable()); });
+        ShowHelp("help-check-death.hlp");
+        QCOMPARE(HelpViewer::Instance().Problem(), HelpFileProblem::Unchecked);
+        QFile answer(QFile::decodeName(said));
+        QVERIFY(answer.open(QIODevice::ReadOnly));
+        QCOMPARE(answer.readAll(), QByteArray::number(SIGKILL) + " 1");
     }
 };
 
