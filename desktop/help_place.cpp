@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace gridora {
 
@@ -37,6 +38,56 @@ QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QRect& availabl
     return over;
 }
 
+namespace {
+// How far apart two rectangles are: 0 when they touch or overlap.
+int Distance(const QRect& a, const QRect& b) {
+    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return dx + dy;
+}
+
+// Whether the frame stands beside the main window at its full width, not over it.
+bool FullyBeside(const QRect& place, const QRect& mainFrame, QSize frame) {
+    return place.width() == frame.width() && place.height() == frame.height() &&
+           !place.intersects(mainFrame);
+}
+} // namespace
+
+QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QList<QRect>& screens,
+                      qsizetype mainScreen, HelpSide preferred) {
+    const QRect own = HelpWindowPlace(mainFrame, frame, screens[mainScreen], preferred);
+    if (FullyBeside(own, mainFrame, frame)) {
+        return own;
+    }
+    std::optional<QRect> best;
+    int bestDistance = 0;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const QRect& available = screens[i];
+        if (i == mainScreen || available.width() < frame.width() ||
+            available.height() < frame.height()) {
+            continue;
+        }
+        // Beside the main window, then moved onto that screen.
+        const int x = preferred == HelpSide::Right ? mainFrame.right() + 1 + HelpGap
+                                                   : mainFrame.left() - HelpGap - frame.width();
+        QRect place(QPoint(x, mainFrame.top()), frame);
+        place.moveLeft(
+            std::clamp(place.left(), available.left(), available.right() + 1 - frame.width()));
+        place.moveTop(
+            std::clamp(place.top(), available.top(), available.bottom() + 1 - frame.height()));
+        // The preferred side first, then the nearest.
+        const bool onPreferredSide = preferred == HelpSide::Right
+                                         ? place.left() > mainFrame.right()
+                                         : place.right() < mainFrame.left();
+        const int distance = Distance(place, mainFrame) + (onPreferredSide ? 0 : 1'000'000);
+        if (!place.intersects(mainFrame) && (!best || distance < bestDistance)) {
+            best = place;
+            bestDistance = distance;
+        }
+    }
+    return best ? *best : own;
+}
+
 void PlaceHelpWindow(QWidget& help) {
     // The window the help was asked from, or the dialog's owner when a dialog asked.
     QWidget* main = QApplication::activeWindow();
@@ -65,8 +116,19 @@ void PlaceHelpWindow(QWidget& help) {
     // A program that reads right to left opens its help on the main window's left.
     const HelpSide side =
         QGuiApplication::layoutDirection() == Qt::RightToLeft ? HelpSide::Left : HelpSide::Right;
-    const QRect place =
-        HelpWindowPlace(mainFrame, help.size() + margins, screen->availableGeometry(), side);
+    // The other screens count when there are several, side by side or not.
+    QList<QRect> screens;
+    qsizetype own = 0;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        if (each == screen) {
+            own = screens.size();
+        }
+        screens << each->availableGeometry();
+    }
+    if (screens.isEmpty()) {
+        screens << screen->availableGeometry();
+    }
+    const QRect place = HelpWindowPlace(mainFrame, help.size() + margins, screens, own, side);
     help.move(place.topLeft());
     help.resize(place.size() - margins);
 }
