@@ -164,8 +164,14 @@ QString HelpCheckFailure(const HelpCheckVerdict& verdict) {
 namespace {
 // The answer later, on the window's thread: never from inside CheckHelpLayout.
 void AnswerLater(QObject* context, std::function<void(const HelpCheckVerdict&)> done,
-                 HelpCheckVerdict verdict) {
-    QTimer::singleShot(0, context, [done = std::move(done), verdict] { done(verdict); });
+                 const HelpCheckVerdict& verdict) {
+    auto* later = new QTimer(context);
+    later->setSingleShot(true);
+    QObject::connect(later, &QTimer::timeout, later, [later, done = std::move(done), verdict] {
+        later->deleteLater();
+        done(verdict);
+    });
+    later->start(0);
 }
 
 // The verdict of a checker that ended: the budget runs out as exit code 3, an answer is
