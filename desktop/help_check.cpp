@@ -5,34 +5,32 @@
 // Shows the document in a browser of the viewer's size, style and font on Qt's offscreen
 // platform, as the viewer would, and paints it once; prints the document's laid out width and
 // height and the milliseconds taken, and exits 0 when that finished within the budget of
-// processor time, 3 when it did not.
-#include "help.h"
+// processor time, 3 when it did not or ran out of memory. It ends with the game.
+#include "help_file.h"
+#include "help_layout.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
-#include <QTextBrowser>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <new>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 namespace {
-// As the viewer's browser: nothing is read but the document itself.
-class HelpBrowser : public QTextBrowser {
-  public:
-    using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
-};
-
-constexpr int OverBudget = 3;
-
+// Whatever the document costs too much of, processor time or memory, ends the check with the
+// one exit code that says so.
 void StopOverBudget(int) {
-    ::_exit(OverBudget);
+    ::_exit(gridora::HelpCheckOverBudget);
+}
+[[noreturn]] void StopOutOfMemory() {
+    ::_exit(gridora::HelpCheckOverBudget);
 }
 
 bool IsSanitized() {
@@ -62,7 +60,10 @@ int main(int argc, char* argv[]) {
     // Hard limits besides the budget, should the budget's timer not fire: processor time and,
     // where the address sanitizer does not reserve its shadow, memory.
     const rlimit cpu{10, 11};
+    std::signal(SIGXCPU, StopOverBudget);
     ::setrlimit(RLIMIT_CPU, &cpu);
+    std::set_new_handler(StopOutOfMemory);
+    std::set_terminate(StopOutOfMemory); // the toolkit throws when its allocations fail
     if (!IsSanitized()) {
         const rlimit memory{rlim_t{1} << 30, rlim_t{1} << 30};
         ::setrlimit(RLIMIT_AS, &memory);
@@ -82,7 +83,7 @@ int main(int argc, char* argv[]) {
     QFont font;
     font.fromString(QString::fromUtf8(argv[4]));
 
-    HelpBrowser browser;
+    gridora::HelpBrowser browser;
     browser.setFont(font);
     browser.resize(width, height);
     browser.show();
@@ -96,7 +97,7 @@ int main(int argc, char* argv[]) {
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
     const itimerval timer{{0, 0}, {budget / 1000, (budget % 1000) * 1000}};
     ::setitimer(ITIMER_PROF, &timer, nullptr);
-    browser.setHtml(QString::fromUtf8(bytes));
+    gridora::SetHelpDocument(browser, QString::fromUtf8(bytes));
     QCoreApplication::processEvents();
     (void)browser.grab();
     const QSizeF size = browser.document()->size();

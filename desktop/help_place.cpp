@@ -1,6 +1,13 @@
+// Where the help window opens: beside the window the help was asked from, on its screen.
 #include "help_place.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace gridora {
 
@@ -29,6 +36,101 @@ QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QRect& availabl
     QRect over = beside(preferred, frame.width());
     over.moveLeft(std::clamp(over.left(), available.left(), available.right() + 1 - frame.width()));
     return over;
+}
+
+namespace {
+// How far apart two rectangles are: 0 when they touch or overlap.
+int Distance(const QRect& a, const QRect& b) {
+    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return dx + dy;
+}
+
+// Whether the frame stands beside the main window at its full width, not over it.
+bool FullyBeside(const QRect& place, const QRect& mainFrame, QSize frame) {
+    return place.width() == frame.width() && place.height() == frame.height() &&
+           !place.intersects(mainFrame);
+}
+} // namespace
+
+QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QList<QRect>& screens,
+                      qsizetype mainScreen, HelpSide preferred) {
+    const QRect own = HelpWindowPlace(mainFrame, frame, screens[mainScreen], preferred);
+    if (FullyBeside(own, mainFrame, frame)) {
+        return own;
+    }
+    std::optional<QRect> best;
+    int bestDistance = 0;
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const QRect& available = screens[i];
+        if (i == mainScreen || available.width() < frame.width() ||
+            available.height() < frame.height()) {
+            continue;
+        }
+        // Beside the main window, then moved onto that screen.
+        const int x = preferred == HelpSide::Right ? mainFrame.right() + 1 + HelpGap
+                                                   : mainFrame.left() - HelpGap - frame.width();
+        QRect place(QPoint(x, mainFrame.top()), frame);
+        place.moveLeft(
+            std::clamp(place.left(), available.left(), available.right() + 1 - frame.width()));
+        place.moveTop(
+            std::clamp(place.top(), available.top(), available.bottom() + 1 - frame.height()));
+        // The preferred side first, then the nearest.
+        const bool onPreferredSide = preferred == HelpSide::Right
+                                         ? place.left() > mainFrame.right()
+                                         : place.right() < mainFrame.left();
+        const int distance = Distance(place, mainFrame) + (onPreferredSide ? 0 : 1'000'000);
+        if (!place.intersects(mainFrame) && (!best || distance < bestDistance)) {
+            best = place;
+            bestDistance = distance;
+        }
+    }
+    return best ? *best : own;
+}
+
+void PlaceHelpWindow(QWidget& help) {
+    // The window the help was asked from, or the dialog's owner when a dialog asked.
+    QWidget* main = QApplication::activeWindow();
+    while (main != nullptr && main->parentWidget() != nullptr) {
+        main = main->parentWidget()->window();
+    }
+    if (main == nullptr || main == &help) {
+        main = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(top) != nullptr && top->isVisible()) {
+                main = top;
+                break;
+            }
+        }
+    }
+    const QScreen* screen = main != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Before it is first shown the window has no frame yet: the main window's tells its size.
+    const QSize margins = main != nullptr ? main->frameGeometry().size() - main->size()
+                                          : help.frameGeometry().size() - help.size();
+    // Without a main window, where the window stands, kept on the screen.
+    const QRect mainFrame = main != nullptr ? main->frameGeometry()
+                                            : QRect(help.pos() - QPoint(HelpGap, 0), QSize(0, 0));
+    // A program that reads right to left opens its help on the main window's left.
+    const HelpSide side =
+        QGuiApplication::layoutDirection() == Qt::RightToLeft ? HelpSide::Left : HelpSide::Right;
+    // The other screens count when there are several, side by side or not.
+    QList<QRect> screens;
+    qsizetype own = 0;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        if (each == screen) {
+            own = screens.size();
+        }
+        screens << each->availableGeometry();
+    }
+    if (screens.isEmpty()) {
+        screens << screen->availableGeometry();
+    }
+    const QRect place = HelpWindowPlace(mainFrame, help.size() + margins, screens, own, side);
+    help.move(place.topLeft());
+    help.resize(place.size() - margins);
 }
 
 } // namespace gridora

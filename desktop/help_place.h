@@ -1,7 +1,10 @@
 // Where the help window opens: beside the main window, inside the screen's available area.
 #pragma once
 
+#include <QList>
 #include <QRect>
+
+class QWidget;
 
 namespace gridora {
 
@@ -20,5 +23,16 @@ inline constexpr int HelpMinWidth = 320;
 /// frame larger than it shrinks to it.
 QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QRect& available,
                       HelpSide preferred = HelpSide::Right);
+
+/// The help window's frame among several screens, given by their available areas, the main
+/// window on screens[mainScreen]: beside the main window where its screen has room for the
+/// whole frame; else on the nearest other screen that has, as close to the main window as that
+/// screen allows; else as HelpWindowPlace on the main window's screen.
+QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QList<QRect>& screens,
+                      qsizetype mainScreen, HelpSide preferred = HelpSide::Right);
+
+/// Puts the help window beside the main window (the window the help was asked from, or the
+/// owner of the dialog that asked), inside the available area of its screen.
+void PlaceHelpWindow(QWidget& help);
 
 } // namespace gridora

@@ -4,6 +4,7 @@
 #include "gui_support.h"
 #include "help_place.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace gridora::test {
@@ -68,6 +69,41 @@ class HelpPlaceTest : public QObject {
         QVERIFY(available.contains(got));
     }
 
+    // Several screens: another screen with room for the whole window takes it when the main
+    // window's screen has none beside it.
+    void placeAmongScreens_data() {
+        QTest::addColumn<QList<QRect>>("screens"); // the main window's first
+        QTest::addColumn<int>("preferred");
+        QTest::addColumn<QRect>("want");
+        const QRect small(0, 0, 800, 600);
+        const auto right = int(HelpSide::Right);
+        const auto left = int(HelpSide::Left);
+        QTest::newRow("800 x 600 with 1920 x 1080 on its right: on that one")
+            << QList<QRect>{small, {800, 0, 1920, 1080}} << right << QRect(800, 141, 460, 520);
+        QTest::newRow("room beside on the main window's screen: there")
+            << QList<QRect>{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}} << right
+            << QRect(654, 141, 460, 520);
+        QTest::newRow("the other screen on the left")
+            << QList<QRect>{small, {-1920, 0, 1920, 1080}} << right << QRect(-460, 141, 460, 520);
+        QTest::newRow("the other screen below")
+            << QList<QRect>{small, {0, 600, 1024, 768}} << right << QRect(564, 600, 460, 520);
+        QTest::newRow("screens on both sides: the preferred side")
+            << QList<QRect>{small, {800, 0, 1920, 1080}, {-1920, 0, 1920, 1080}} << right
+            << QRect(800, 141, 460, 520);
+        QTest::newRow("screens on both sides, left preferred")
+            << QList<QRect>{small, {800, 0, 1920, 1080}, {-1920, 0, 1920, 1080}} << left
+            << QRect(-460, 141, 460, 520);
+        QTest::newRow("the other screen too small: over the main window, as on one screen")
+            << QList<QRect>{small, {800, 0, 400, 300}} << right << QRect(340, 80, 460, 520);
+    }
+    void placeAmongScreens() {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(int, preferred);
+        QFETCH(QRect, want);
+        const QRect designed(143, 141, 487, 212);
+        QCOMPARE(HelpWindowPlace(designed, QSize(460, 520), screens, 0, HelpSide(preferred)), want);
+    }
+
     // The real viewer, from the main window's Help button and from the Settings dialog's.
     void opensOnTheScreen_data() {
         QTest::addColumn<bool>("fromSettings");
@@ -76,6 +112,9 @@ class HelpPlaceTest : public QObject {
     }
     void opensOnTheScreen() {
         QFETCH(bool, fromSettings);
+        if (QGuiApplication::screens().size() > 1) {
+            QSKIP("several screens: opensOnAScreenWithRoom");
+        }
         Windows windows;
         HelpViewer& viewer = HelpViewer::Instance();
         viewer.hide();
@@ -110,6 +149,26 @@ class HelpPlaceTest : public QObject {
             QVERIFY2(available.width() < 1000, qPrintable(where));
             QVERIFY(!help.intersects(main) || help.right() == available.right());
         }
+        viewer.hide();
+    }
+
+    // With a second screen beside a small first one, the help goes to the second, whole,
+    // rather than over the main window.
+    void opensOnAScreenWithRoom() {
+        if (QGuiApplication::screens().size() < 2) {
+            QSKIP("one screen");
+        }
+        Windows windows;
+        HelpViewer& viewer = HelpViewer::Instance();
+        viewer.hide();
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QRect help = viewer.frameGeometry();
+        QVERIFY(!help.intersects(Form1->frameGeometry()));
+        QCOMPARE(viewer.size(), QSize(460, 520));
+        const QScreen* other = QGuiApplication::screenAt(help.center());
+        QVERIFY(other != nullptr && other != Form1->screen());
+        QVERIFY(other->availableGeometry().contains(help));
         viewer.hide();
     }
 };

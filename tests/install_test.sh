@@ -237,9 +237,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 # Starts the installed game in a locale, opens the help with the Help button and closes the
 # game with its Close button; the help file and the help window's title follow the language.
-play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
+# Given a prefix, a folder to start in and the log line (a pattern) that names the help file
+# loaded, the game installed there is started in that folder.
+play() { # LANG LANGUAGE HELP_FILE HELP_TITLE [PREFIX FOLDER LOADED]
   : >"$work/game.err"
-  LANG=$1 LANGUAGE=$2 LC_ALL= LC_MESSAGES= "$stage/bin/gridora" </dev/null >/dev/null 2>"$work/game.err" &
+  (cd "${6:-.}" && LANG=$1 LANGUAGE=$2 LC_ALL= LC_MESSAGES= exec "${5:-$stage}/bin/gridora" \
+    </dev/null >/dev/null 2>"$work/game.err") &
   game_pid=$!
   watched_pids=("$game_pid")
 
@@ -257,8 +260,13 @@ play() { # LANG LANGUAGE HELP_FILE HELP_TITLE
   }
   click_button 72
   local loaded="gridora.help: Loaded help file $stage/share/gridora/$3"
-  wait_for "the help viewer's log line" grep -q "^gridora.help: " "$work/game.err"
-  grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
+  wait_for "the help viewer's log line" \
+    grep -qE "^gridora.help: (Loaded help file|Help file .* not (shown|found))" "$work/game.err"
+  if [ -n "${7:-}" ]; then
+    grep -qx "$7" "$work/game.err" || fail "no log line '$7'"
+  else
+    grep -qxF "$loaded" "$work/game.err" || fail "no '$loaded'"
+  fi
   wait_for "the help window '$4'" shown "$4"
   # Inside the 1024x768 screen, beside the main window it has no room to stand beside.
   local help
@@ -285,4 +293,22 @@ play es_ES.UTF-8 ko:pt_BR:fr gridora.pt_BR.hlp "Ajuda do Gridora"
 play C.UTF-8 fr gridora.hlp "Gridora Help"
 # Portuguese is shipped as Brazil's only, and serves Portugal too.
 play pt_PT.UTF-8 "" gridora.pt_BR.hlp "Ajuda do Gridora"
+
+# Installed under a folder whose name is not valid UTF-8 and started in a folder that holds a
+# help file and a help checker of somebody else's: the game finds its own help file, which
+# (no longer the shipped bytes) its own checker lays out first, and neither reads the planted
+# file nor runs the planted checker.
+odd=$work/$'not-utf8-\xff\xfe'
+cmake --install "$build" --prefix "$odd" >/dev/null
+printf '<!-- laid out by the checker first -->\n' >>"$odd/share/gridora/gridora.hlp"
+planted=$work/planted
+mkdir "$planted"
+echo '<p>Planted in the current folder</p>' >"$planted/gridora.hlp"
+printf '#!/bin/sh\ntouch "%s"\n' "$work/planted-checker-ran" >"$planted/gridora-help-check"
+chmod +x "$planted/gridora-help-check"
+play C.UTF-8 "" gridora.hlp "Gridora Help" "$odd" "$planted" \
+  "gridora.help: Loaded help file /proc/self/fd/[0-9]*/gridora.hlp"
+grep -q "^gridora.help: Help layout check: exit 0," "$work/game.err" ||
+  fail "the installed checker did not lay the help file out"
+[ ! -e "$work/planted-checker-ran" ] || fail "the checker planted in the current folder ran"
 echo "installed tree and installed game OK"

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>رابط: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>لا يستطيع البرنامج أن يحدد المجلد الذي شُغِّل منه، ولذا بحث عن التعليمات في &lt;b&gt;%1&lt;/b&gt; فقط.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>تعذّر فحص ملف التعليمات &lt;b&gt;%1&lt;/b&gt; قبل عرضه: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>البرنامج الذي يفحص ملفات التعليمات، gridora-help-check، غير مثبّت أو لا يمكن تشغيله</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>لم يبقَ لدى النظام من الموارد ما يكفي لتشغيل البرنامج الذي يفحص ملفات التعليمات (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>انتهى البرنامج الذي يفحص ملفات التعليمات دون أن يجيب (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>لم يُجب البرنامج الذي يفحص ملفات التعليمات خلال %1 ثوانٍ</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

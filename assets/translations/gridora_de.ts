@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Verweis: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Das Programm kann nicht feststellen, aus welchem Ordner es gestartet wurde, und hat die Hilfe nur in &lt;b&gt;%1&lt;/b&gt; gesucht.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; konnte vor der Anzeige nicht geprüft werden: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>das Programm, das Hilfedateien prüft, gridora-help-check, ist nicht installiert oder kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>dem System fehlten die Ressourcen, um das Programm zu starten, das Hilfedateien prüft (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>das Programm, das Hilfedateien prüft, wurde ohne Antwort beendet (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>das Programm, das Hilfedateien prüft, hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Enlace: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>El programa no puede determinar desde qué carpeta se inició y solo buscó la ayuda en &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>No se pudo comprobar el archivo de ayuda &lt;b&gt;%1&lt;/b&gt; antes de mostrarlo: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>el programa que comprueba los archivos de ayuda, gridora-help-check, no está instalado o no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>el sistema no tenía recursos para iniciar el programa que comprueba los archivos de ayuda (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>el programa que comprueba los archivos de ayuda terminó sin dar respuesta (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>el programa que comprueba los archivos de ayuda no respondió en %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Lien&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Le programme ne peut pas déterminer depuis quel dossier il a été lancé et n’a cherché l’aide que dans &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas pu être vérifié avant son affichage&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>le programme qui vérifie les fichiers d’aide, gridora-help-check, n’est pas installé ou ne peut pas être exécuté</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>le système n’avait plus les ressources nécessaires pour lancer le programme qui vérifie les fichiers d’aide (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>le programme qui vérifie les fichiers d’aide s’est terminé sans répondre (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>le programme qui vérifie les fichiers d’aide n’a pas répondu dans les %1&#xa0;secondes</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>קישור: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>התוכנה אינה יכולה לקבוע מאיזו תיקייה הופעלה, ולכן חיפשה את העזרה רק ב־&lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>לא ניתן לבדוק את קובץ העזרה &lt;b&gt;%1&lt;/b&gt; לפני הצגתו: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>התוכנה שבודקת קובצי עזרה, gridora-help-check, אינה מותקנת או שאי אפשר להפעיל אותה</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>לא נותרו למערכת משאבים להפעלת התוכנה שבודקת קובצי עזרה (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>התוכנה שבודקת קובצי עזרה הסתיימה בלי לתת תשובה (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>התוכנה שבודקת קובצי עזרה לא ענתה בתוך %1 שניות</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

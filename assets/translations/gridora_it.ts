@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Collegamento: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Il programma non riesce a stabilire da quale cartella è stato avviato e ha cercato la guida solo in &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Impossibile controllare il file della guida &lt;b&gt;%1&lt;/b&gt; prima di mostrarlo: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>il programma che controlla i file della guida, gridora-help-check, non è installato o non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>il sistema non aveva più risorse per avviare il programma che controlla i file della guida (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>il programma che controlla i file della guida è terminato senza rispondere (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>il programma che controlla i file della guida non ha risposto entro %1 secondi</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>リンク: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>プログラムは自分がどのフォルダーから起動されたかを判別できないため、ヘルプを &lt;b&gt;%1&lt;/b&gt; でのみ探しました。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>ヘルプファイル &lt;b&gt;%1&lt;/b&gt; を表示する前に検査できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>ヘルプファイルを検査するプログラム gridora-help-check がインストールされていないか、実行できません</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>ヘルプファイルを検査するプログラムを起動するためのリソースがシステムに残っていませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>ヘルプファイルを検査するプログラムが応答しないまま終了しました (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>ヘルプファイルを検査するプログラムが %1 秒以内に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Link: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Het programma kan niet bepalen vanuit welke map het is gestart en heeft de help alleen gezocht in &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Het helpbestand &lt;b&gt;%1&lt;/b&gt; kon niet worden gecontroleerd voordat het wordt getoond: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>het programma dat helpbestanden controleert, gridora-help-check, is niet geïnstalleerd of kan niet worden uitgevoerd</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>het systeem had geen middelen meer om het programma te starten dat helpbestanden controleert (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>het programma dat helpbestanden controleert, is zonder antwoord gestopt (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>het programma dat helpbestanden controleert, heeft niet binnen %1 seconden geantwoord</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -79,6 +79,30 @@
         <source>Link: %1</source>
         <translation>Link: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Program nie może ustalić, z którego folderu został uruchomiony, i szukał pomocy tylko w &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Nie można sprawdzić pliku pomocy &lt;b&gt;%1&lt;/b&gt; przed jego wyświetleniem: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>program sprawdzający pliki pomocy, gridora-help-check, nie jest zainstalowany lub nie można go uruchomić</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>w systemie zabrakło zasobów, aby uruchomić program sprawdzający pliki pomocy (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>program sprawdzający pliki pomocy zakończył działanie bez odpowiedzi (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>program sprawdzający pliki pomocy nie odpowiedział w ciągu %1 sekund</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Link: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>O programa não consegue determinar de qual pasta foi iniciado e procurou a ajuda apenas em &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Não foi possível verificar o arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; antes de exibi-lo: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>o programa que verifica os arquivos de ajuda, gridora-help-check, não está instalado ou não pode ser executado</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>o sistema não tinha mais recursos para iniciar o programa que verifica os arquivos de ajuda (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>o programa que verifica os arquivos de ajuda terminou sem dar resposta (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>o programa que verifica os arquivos de ajuda não respondeu em %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Ссылка: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Программа не может определить, из какой папки она запущена, и искала справку только в &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Не удалось проверить файл справки &lt;b&gt;%1&lt;/b&gt; перед показом: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>программа проверки файлов справки, gridora-help-check, не установлена или не может быть запущена</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>системе не хватило ресурсов, чтобы запустить программу проверки файлов справки (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>программа проверки файлов справки завершилась, не дав ответа (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>программа проверки файлов справки не ответила в течение %1 секунд</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Bağlantı: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Program hangi klasörden başlatıldığını belirleyemiyor; yardımı yalnızca &lt;b&gt;%1&lt;/b&gt; içinde aradı.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; yardım dosyası gösterilmeden önce denetlenemedi: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>yardım dosyalarını denetleyen program, gridora-help-check, kurulu değil ya da çalıştırılamıyor</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>sistemde yardım dosyalarını denetleyen programı başlatacak kaynak kalmamıştı (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>yardım dosyalarını denetleyen program yanıt vermeden sona erdi (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>yardım dosyalarını denetleyen program %1 saniye içinde yanıt vermedi</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>Посилання: %1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Програма не може визначити, з якої теки її запущено, і шукала довідку лише в &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>Не вдалося перевірити файл довідки &lt;b&gt;%1&lt;/b&gt; перед показом: %2.</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>програма перевірки файлів довідки, gridora-help-check, не встановлена або не може бути запущена</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>системі забракло ресурсів, щоб запустити програму перевірки файлів довідки (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>програма перевірки файлів довідки завершилася, не давши відповіді (%1)</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>програма перевірки файлів довідки не відповіла протягом %1 секунд</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>

@@ -78,6 +78,30 @@
         <source>Link: %1</source>
         <translation>链接：%1</translation>
     </message>
+    <message>
+        <source>The program cannot tell which folder it was started from, and looked for the help only in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>程序无法确定自己是从哪个文件夹启动的，只在 &lt;b&gt;%1&lt;/b&gt; 中查找了帮助。</translation>
+    </message>
+    <message>
+        <source>The help file &lt;b&gt;%1&lt;/b&gt; could not be checked before it is shown: %2.</source>
+        <translation>无法在显示前检查帮助文件 &lt;b&gt;%1&lt;/b&gt;：%2。</translation>
+    </message>
+    <message>
+        <source>the program that checks help files, gridora-help-check, is not installed or cannot be run</source>
+        <translation>检查帮助文件的程序 gridora-help-check 未安装或无法运行</translation>
+    </message>
+    <message>
+        <source>the system had no resources left to start the program that checks help files (%1)</source>
+        <translation>系统已没有足够的资源来启动检查帮助文件的程序（%1）</translation>
+    </message>
+    <message>
+        <source>the program that checks help files ended without an answer (%1)</source>
+        <translation>检查帮助文件的程序未作答复就结束了（%1）</translation>
+    </message>
+    <message>
+        <source>the program that checks help files did not answer within %1 seconds</source>
+        <translation>检查帮助文件的程序在 %1 秒内没有答复</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
