@@ -6,13 +6,13 @@
 // platform, as the viewer would, and paints it once; prints the document's laid out width and
 // height and the milliseconds taken, and exits 0 when that finished within the budget of
 // processor time, 3 when it did not.
-#include "help.h"
+#include "help_file.h"
+#include "help_layout.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
-#include <QTextBrowser>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +22,6 @@
 #include <unistd.h>
 
 namespace {
-// As the viewer's browser: nothing is read but the document itself.
-class HelpBrowser : public QTextBrowser {
-  public:
-    using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
-};
-
 constexpr int OverBudget = 3;
 
 void StopOverBudget(int) {
@@ -82,7 +75,7 @@ int main(int argc, char* argv[]) {
     QFont font;
     font.fromString(QString::fromUtf8(argv[4]));
 
-    HelpBrowser browser;
+    gridora::HelpBrowser browser;
     browser.setFont(font);
     browser.resize(width, height);
     browser.show();

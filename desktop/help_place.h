@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 namespace gridora {
 
 /// The side of the main window the help window takes when both have room.
@@ -20,5 +22,9 @@ inline constexpr int HelpMinWidth = 320;
 /// frame larger than it shrinks to it.
 QRect HelpWindowPlace(const QRect& mainFrame, QSize frame, const QRect& available,
                       HelpSide preferred = HelpSide::Right);
+
+/// Puts the help window beside the main window (the window the help was asked from, or the
+/// owner of the dialog that asked), inside the available area of its screen.
+void PlaceHelpWindow(QWidget& help);
 
 } // namespace gridora
