@@ -5,15 +5,25 @@
 // a table takes seconds.
 #include "accessible_text.h"
 #include "gui_support.h"
+#include "help_viewer.h"
+#include "languages.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace gridora::test {
@@ -207,9 +217,27 @@ QAccessibleTextInterface* TextOf(QObject* o) {
 class AccessibleTextTest : public QObject, WindowsCase {
     Q_OBJECT
 
+    // The help in language at the topic, shown and laid out, its browser focused.
+    static QTextBrowser* OpenHelp(const QString& language, int topic) {
+        RemoveTranslations();
+        InstallTranslations(language);
+        HelpViewer& viewer = HelpViewer::Instance();
+        viewer.ShowTopic(topic);
+        if (!QTest::qWaitFor([&viewer] { return !viewer.Loading(); })) {
+            qWarning("the help is still loading");
+        }
+        viewer.activateWindow();
+        if (!QTest::qWaitForWindowActive(&viewer)) {
+            qWarning("the help window is not active");
+        }
+        return viewer.Browser();
+    }
+
   private slots:
     void init() { Open(); }
     void cleanup() {
+        HelpViewer::Instance().hide();
+        RemoveTranslations();
         const QStringList strays = Close();
         QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
     }
@@ -293,6 +321,155 @@ class AccessibleTextTest : public QObject, WindowsCase {
                               Ask(*t, TextSide::At, offset, boundary).text,
                               Ask(*t, TextSide::After, offset, boundary).text}),
                  pieces);
+    }
+
+    // The help's text answers every query too, at the end and past it, in the help of every
+    // script; its lines are the lines as laid out.
+    void helpAnswersEveryQuery_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"", "ar", "he", "ru", "ja", "zh_CN"}) {
+            QTest::newRow(*language != 0 ? language : "en") << QString::fromLatin1(language);
+        }
+    }
+    void helpAnswersEveryQuery() {
+        QFETCH(QString, language);
+        QTextBrowser* browser = OpenHelp(language, 30);
+        QAccessibleTextInterface* t = TextOf(browser);
+        QVERIFY(t != nullptr);
+        const Watchdog watchdog("the help's text queries");
+        const QString fault = CheckEveryQuery(*t, browser->document()->toPlainText(), 211);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Down reads every line once, in order, cell by cell down a table; Up reads them back in
+    // the reverse order, in a right-to-left help as in English.
+    void helpReadsLineByLine_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("topic");
+        QTest::newRow("en, the game") << QString() << 30;
+        QTest::newRow("ar, the game") << QStringLiteral("ar") << 30;
+        QTest::newRow("ar, Settings and its table") << QStringLiteral("ar") << 15;
+        QTest::newRow("he, the contents") << QStringLiteral("he") << 0;
+    }
+    void helpReadsLineByLine() {
+        QFETCH(QString, language);
+        QFETCH(int, topic);
+        QTextBrowser* browser = OpenHelp(language, topic);
+        QAccessibleTextInterface* t = TextOf(browser);
+        const auto lineAtCaret = [t] {
+            Piece p;
+            p.text =
+                t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &p.start, &p.end);
+            return p;
+        };
+        const auto read = [&](Qt::Key key) {
+            std::vector<Piece> lines{lineAtCaret()};
+            for (;;) {
+                QTest::keyClick(browser, key);
+                const Piece line = lineAtCaret();
+                if (line.start == lines.back().start) {
+                    return lines; // the caret stays at the document's edge
+                }
+                lines.push_back(line);
+            }
+        };
+        const std::vector<Piece> down = read(Qt::Key_Down);
+        std::vector<Piece> up = read(Qt::Key_Up);
+        QVERIFY(down.size() > 20);
+        // Every line outside the tables from the topic on is heard, each once.
+        std::vector<int> heard;
+        for (const Piece& p : down) {
+            heard.push_back(p.start);
+        }
+        std::vector<int> expected;
+        for (QTextBlock b = browser->document()->findBlock(down.front().start); b.isValid();
+             b = b.next()) {
+            if (QTextCursor(b).currentTable() == nullptr) {
+                for (int i = 0; i < std::max(b.layout()->lineCount(), 1); ++i) {
+                    expected.push_back(b.layout()->lineCount() > 0
+                                           ? b.position() + b.layout()->lineAt(i).textStart()
+                                           : b.position());
+                }
+            }
+        }
+        std::vector<int> outside;
+        std::copy_if(heard.begin(), heard.end(), std::back_inserter(outside), [&](int at) {
+            return QTextCursor(browser->document()->findBlock(at)).currentTable() == nullptr;
+        });
+        QCOMPARE(outside, expected);
+        QCOMPARE(std::set<int>(heard.begin(), heard.end()).size(), heard.size());
+        // Up from the end goes back over the same lines, past the topic to the document's start.
+        QVERIFY(up.size() >= down.size());
+        std::vector<int> back;
+        for (std::size_t i = 0; i < down.size(); ++i) {
+            back.push_back(up[i].start);
+        }
+        std::reverse(heard.begin(), heard.end());
+        QCOMPARE(back, heard);
+        QCOMPARE(up.back().start, 0);
+    }
+
+    // Tab goes to the first link after the line being read, Shift+Tab to the last one before
+    // it, and Enter follows the link Tab reached; past the last link Tab comes round.
+    void tabGoesToTheNextLinkFromTheCaret_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        QTest::newRow("ar") << QStringLiteral("ar");
+    }
+    void tabGoesToTheNextLinkFromTheCaret() {
+        QFETCH(QString, language);
+        QTextBrowser* browser = OpenHelp(language, 0);
+        // The contents: its links one to a line. Three lines down, on the second link's line.
+        std::vector<std::pair<int, int>> links;
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.charFormat().isAnchor() && !f.charFormat().anchorHref().isEmpty()) {
+                    if (!links.empty() && links.back().second == f.position()) {
+                        links.back().second = f.position() + f.length();
+                    } else {
+                        links.emplace_back(f.position(), f.position() + f.length());
+                    }
+                }
+            }
+        }
+        QVERIFY(links.size() >= 4);
+        QTextCursor middle(browser->document());
+        middle.setPosition(links[2].first);
+        middle.movePosition(QTextCursor::StartOfBlock);
+        middle.movePosition(QTextCursor::PreviousCharacter); // the line before the third link
+        browser->setTextCursor(middle);
+        const auto selected = [browser] {
+            const QTextCursor c = browser->textCursor();
+            return std::pair{c.selectionStart(), c.selectionEnd()};
+        };
+        const int scrolled = browser->verticalScrollBar()->value();
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(selected(), links[2]);
+        QVERIFY(browser->hasFocus());
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(selected(), links[3]);
+        QTest::keyClick(browser, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(selected(), links[2]);
+        QTest::keyClick(browser, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(selected(), links[1]);
+        QVERIFY(browser->verticalScrollBar()->value() <= scrolled + browser->height());
+        // Round the ends.
+        QTest::keyClick(browser, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(browser, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(selected(), links.back());
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QCOMPARE(selected(), links.front());
+        // Enter follows the link reached: the caret goes to its topic.
+        QTest::keyClick(browser, Qt::Key_Tab);
+        const QString href = QTextCursor(browser->document()).block().isValid()
+                                 ? browser->anchorAt(browser->cursorRect().center())
+                                 : QString();
+        (void)href;
+        const int before = browser->textCursor().position();
+        QTest::keyClick(browser, Qt::Key_Return);
+        QVERIFY(!browser->textCursor().hasSelection());
+        QVERIFY(browser->textCursor().position() > before);
     }
 
     // The field still edits as the toolkit's does: a reader's inserts and deletes arrive, the
