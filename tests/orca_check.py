@@ -36,7 +36,7 @@ WORDS = {
         "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
         "setting_cell": r"^Setting", "player1_cell": r"^Player 1",
         "name": "Player1", "paragraph_line": r"^The main window shows",
-        "topic_link": r"Link: The computer's levels$", "link_before": r"Link: Settings$",
+        "topic_link": r"Link: The computer's levels\.?$", "link_before": r"Link: Settings\.?$",
     },
     "de": {
         "locale": "de_DE.UTF-8", "alt": r"^Alt",
@@ -61,7 +61,7 @@ WORDS = {
         "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
         "setting_cell": r"^Einstellung", "player1_cell": r"^Spieler 1",
         "name": "Spieler1", "paragraph_line": r"^Das Hauptfenster zeigt",
-        "topic_link": r"Verweis: Die Stufen des Computers$", "link_before": r"Verweis: Einstellungen$",
+        "topic_link": r"Verweis: Die Stufen des Computers\.?$", "link_before": r"Verweis: Einstellungen\.?$",
     },
     # The Arabic run checks the name fields and the help alone; Orca speaks Arabic there too.
     "ar": {
@@ -69,7 +69,7 @@ WORDS = {
         "settings": r"^الإعدادات", "figures": r"^الرمز",
         "help": r"تعليمات Gridora", "topic": r"^اللعب في Gridora", "next_line": r"^اللوحة",
         "name": "لاعب1", "paragraph_line": r"^تعرض النافذة الرئيسية",
-        "topic_link": r"رابط: مستويات الحاسوب$", "link_before": r"رابط: الإعدادات$",
+        "topic_link": r"رابط: مستويات الحاسوب\.?$", "link_before": r"رابط: الإعدادات\.?$",
     },
 }[language]
 
