@@ -182,14 +182,41 @@ def whole(text):
     return "^" + re.escape(text) + r"(\s+\S+)?\.?$"
 
 
+def focused_caret():
+    """The caret offset of the game's focused text, read over the accessibility bus."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Gridora":
+            found = pyatspi.findDescendant(
+                app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)
+                and a.getRole() == pyatspi.ROLE_TEXT)
+            return found.queryText().caretOffset if found is not None else None
+    return None
+
+
+def wait_caret(what, offset, seconds=30):
+    end = time.monotonic() + seconds
+    while focused_caret() != offset:
+        if time.monotonic() > end:
+            fail(f"{what}: the caret did not reach {offset}")
+        time.sleep(0.05)
+
+
 def held(modifier, *keys):
     """Presses keys with modifier held, as a hand does, until Orca has spoken for each: Orca
-    takes a caret move for a word move only while Ctrl is still down."""
+    takes a caret move for a word move only while Ctrl is still down. Orca takes Right for
+    forwards, which in a right-to-left field goes back, and says no word there: the caret's
+    move, read over the bus, shows the field answered."""
     subprocess.run(["xdotool", "keydown", modifier], check=True)
     try:
         for k in keys:
             subprocess.run(["xdotool", "key", k], check=True)
-            hear(f"{modifier}+{k}", whole(WORDS["name"]))
+            if WORDS.get("rtl"):
+                forwards = k == "Left"
+                wait_caret(f"{modifier}+{k}", len(WORDS["name"]) if forwards else 0)
+                print(f"ok: {modifier}+{k}: the caret moved a word", flush=True)
+            else:
+                hear(f"{modifier}+{k}", whole(WORDS["name"]))
     finally:
         subprocess.run(["xdotool", "keyup", modifier], check=True)
 
