@@ -74,7 +74,7 @@ TextPiece TextUnit(const QString& text, const std::vector<int>& starts, TextSide
     const int count = int(starts.size());
     const auto unit = [&](int i) {
         const int start = starts[std::size_t(i)];
-        const int end = i + 1 < count ? starts[std::size_t(i + 1)] : n;
+        const int end = i + 1 < count ? starts[std::size_t(i) + 1] : n;
         return TextPiece{text.mid(start, end - start), start, end};
     };
     switch (side) {

@@ -356,6 +356,9 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QFETCH(int, topic);
         QTextBrowser* browser = OpenHelp(language, topic);
         QAccessibleTextInterface* t = TextOf(browser);
+        if (t == nullptr) {
+            QFAIL("the help browser has no text interface");
+        }
         const auto lineAtCaret = [t] {
             Piece p;
             p.text =
@@ -378,6 +381,7 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QVERIFY(down.size() > 20);
         // Every line outside the tables from the topic on is heard, each once.
         std::vector<int> heard;
+        heard.reserve(down.size());
         for (const Piece& p : down) {
             heard.push_back(p.start);
         }
@@ -462,10 +466,6 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QCOMPARE(selected(), links.front());
         // Enter follows the link reached: the caret goes to its topic.
         QTest::keyClick(browser, Qt::Key_Tab);
-        const QString href = QTextCursor(browser->document()).block().isValid()
-                                 ? browser->anchorAt(browser->cursorRect().center())
-                                 : QString();
-        (void)href;
         const int before = browser->textCursor().position();
         QTest::keyClick(browser, Qt::Key_Return);
         QVERIFY(!browser->textCursor().hasSelection());
@@ -488,7 +488,7 @@ class AccessibleTextTest : public QObject, WindowsCase {
         e->deleteText(0, 1);
         e->replaceText(0, 3, QStringLiteral("Eva"));
         QCOMPARE(edit->text(), QStringLiteral("Eva Lee"));
-        e->insertText(7, QString(2 * MaxNameLength, u'x'));
+        e->insertText(7, QString(qsizetype{2} * MaxNameLength, u'x'));
         QCOMPARE(edit->text().size(), MaxNameLength);
         i->textInterface()->setSelection(0, 1, 3);
         QCOMPARE(edit->selectedText(), QStringLiteral("va"));
