@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
+#include <iterator>
 
 namespace gridora {
 
@@ -108,9 +109,23 @@ QString OwnTextAnswers::Answer(TextSide side, int offset, QAccessible::TextBound
                                                  side == TextSide::Before ? 0 : int(all.size()),
                                                  side == TextSide::Before ? 0 : int(all.size())};
     } else {
-        const std::vector<int> starts =
-            type == QAccessible::LineBoundary ? LineStarts(all) : TextUnitStarts(all, type);
-        piece = TextUnit(all, starts, side, offset);
+        if (type == QAccessible::LineBoundary) {
+            piece = TextUnit(all, LineStarts(all), side, offset);
+        } else {
+            if (all != unitsOf_) {
+                unitsOf_ = all;
+                std::fill(std::begin(unitsKnown_), std::end(unitsKnown_), false);
+            }
+            const auto kind = std::size_t(type == QAccessible::CharBoundary       ? 0
+                                          : type == QAccessible::WordBoundary     ? 1
+                                          : type == QAccessible::SentenceBoundary ? 2
+                                                                                  : 3);
+            if (!unitsKnown_[kind]) {
+                units_[kind] = TextUnitStarts(all, type);
+                unitsKnown_[kind] = true;
+            }
+            piece = TextUnit(all, units_[kind], side, offset);
+        }
     }
     *start = piece.start;
     *end = piece.end;

@@ -55,6 +55,11 @@ class OwnTextAnswers : public QAccessibleTextInterface {
   private:
     QString Answer(TextSide side, int offset, QAccessible::TextBoundaryType type, int* start,
                    int* end) const;
+
+    // A reader asks the same text many times over: the units of the text last asked about.
+    mutable QString unitsOf_;
+    mutable std::vector<int> units_[4];
+    mutable bool unitsKnown_[4] = {};
 };
 
 /// A one-line text field as a screen reader reads and edits it.
