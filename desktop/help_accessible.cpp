@@ -2,33 +2,170 @@
 // the viewer read as a window.
 #include "help_accessible.h"
 
+#include "accessible_factory.h"
+#include "accessible_text.h"
 #include "announcer.h"
 #include "help_viewer.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
+#include <vector>
 
 namespace gridora {
 
-// A link reached with Tab is only selected, which a screen reader does not say.
-bool HelpViewerBrowser::focusNextPrevChild(bool next) {
-    const bool moved = QTextBrowser::focusNextPrevChild(next);
-    const QTextCursor at = textCursor();
-    if (moved && hasFocus() && at.hasSelection() && at.charFormat().isAnchor()) {
-        Announce(*window(),
-                 QCoreApplication::translate("HelpViewer", "Link: %1").arg(at.selectedText()));
+namespace {
+struct Link {
+    int start;
+    int end;
+};
+
+// The document's links in order, a link whose format changes inside it taken whole.
+std::vector<Link> Links(const QTextDocument& document) {
+    std::vector<Link> links;
+    QString last;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QString href = format.isAnchor() ? format.anchorHref() : QString();
+            if (href.isEmpty()) {
+                continue;
+            }
+            if (!links.empty() && links.back().end == fragment.position() && href == last) {
+                links.back().end = fragment.position() + fragment.length();
+            } else {
+                links.push_back({fragment.position(), fragment.position() + fragment.length()});
+            }
+            last = href;
+        }
     }
-    return moved;
+    return links;
+}
+
+int LineCount(const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    return layout != nullptr ? std::max(layout->lineCount(), 1) : 1;
+}
+
+int LineStart(const QTextBlock& block, int line) {
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || line < 0 || line >= layout->lineCount()) {
+        return block.position();
+    }
+    return block.position() + layout->lineAt(line).textStart();
+}
+
+QTextTable* TableOf(const QTextBlock& block) {
+    return QTextCursor(block).currentTable();
+}
+
+// Where Down or Up puts the caret: the start of the next or previous line as laid out, and at a
+// table cell's edge the cell below or above, then the text after or before the table. The
+// toolkit's own vertical moves keep an x position, which in right-to-left text lands past a
+// paragraph's first line going down and on the same line again going up. -1 at the ends.
+int NextLineStart(const QTextDocument& document, int position, bool down) {
+    const QTextBlock block = document.findBlock(position);
+    if (!block.isValid()) {
+        return -1;
+    }
+    int line = 0;
+    if (const QTextLayout* layout = block.layout(); layout != nullptr) {
+        const QTextLine at = layout->lineForTextPosition(position - block.position());
+        line = at.isValid() ? at.lineNumber() : 0;
+    }
+    if (down && line + 1 < LineCount(block)) {
+        return LineStart(block, line + 1);
+    }
+    if (!down && line > 0) {
+        return LineStart(block, line - 1);
+    }
+    const auto enter = [down](const QTextBlock& b) {
+        return down ? LineStart(b, 0) : LineStart(b, LineCount(b) - 1);
+    };
+    if (QTextTable* table = TableOf(block); table != nullptr) {
+        const QTextTableCell cell = table->cellAt(block.position());
+        const bool edge = down ? cell.lastCursorPosition().block() == block
+                               : cell.firstCursorPosition().block() == block;
+        if (cell.isValid() && edge) {
+            const int row = down ? cell.row() + cell.rowSpan() : cell.row() - 1;
+            if (row >= 0 && row < table->rows()) {
+                const QTextTableCell next = table->cellAt(row, cell.column());
+                return enter(down ? next.firstCursorPosition().block()
+                                  : next.lastCursorPosition().block());
+            }
+            QTextBlock past = block;
+            while (past.isValid() && TableOf(past) == table) {
+                past = down ? past.next() : past.previous();
+            }
+            return past.isValid() ? enter(past) : -1;
+        }
+    }
+    const QTextBlock next = down ? block.next() : block.previous();
+    if (!next.isValid()) {
+        return -1;
+    }
+    // A table is entered in its first column from above and from below alike, so Up reads
+    // back what Down read.
+    if (QTextTable* table = TableOf(next); !down && table != nullptr && table != TableOf(block)) {
+        return enter(table->cellAt(table->rows() - 1, 0).lastCursorPosition().block());
+    }
+    return enter(next);
+}
+} // namespace
+
+// The toolkit's Tab starts from the document's first link, whatever has been read, unless a
+// link is already selected; a link reached is only selected, which a screen reader does not
+// say. Past the last link Tab comes round to the first.
+bool HelpViewerBrowser::focusNextPrevChild(bool next) {
+    const std::vector<Link> links = Links(*document());
+    if (links.empty()) {
+        return QTextBrowser::focusNextPrevChild(next);
+    }
+    const QTextCursor c = textCursor();
+    const int from = next ? std::max(c.position(), c.anchor()) : std::min(c.position(), c.anchor());
+    const auto after =
+        std::find_if(links.begin(), links.end(), [from](const Link& l) { return l.start >= from; });
+    const auto before = std::find_if(links.rbegin(), links.rend(),
+                                     [from](const Link& l) { return l.start < from; });
+    const Link link = next ? (after != links.end() ? *after : links.front())
+                           : (before != links.rend() ? *before : links.back());
+    QTextCursor selected(document());
+    selected.setPosition(link.start);
+    selected.setPosition(link.end, QTextCursor::KeepAnchor);
+    setTextCursor(selected);
+    ensureCursorVisible();
+    Announce(*window(), QCoreApplication::translate("HelpViewer", "Link: %1")
+                            .arg(selected.selectedText().replace(QChar::ParagraphSeparator, u' ')));
+    return true;
+}
+
+void HelpViewerBrowser::keyPressEvent(QKeyEvent* e) {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
+        const int to =
+            NextLineStart(*document(), textCursor().position(), e->key() == Qt::Key_Down);
+        if (to >= 0) {
+            QTextCursor c(document());
+            c.setPosition(to);
+            setTextCursor(c);
+            ensureCursorVisible();
+        }
+        return;
+    }
+    HelpBrowser::keyPressEvent(e);
 }
 
 namespace {
 // The document as a screen reader reads it: read-only text with the caret, a line being a line
 // as laid out, and the marks the toolkit keeps at the edges of tables and cells read as line
 // ends, so a table reads cell by cell.
-class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class BrowserAccessible : public QAccessibleWidget, public OwnTextAnswers {
   public:
     explicit BrowserAccessible(HelpViewerBrowser* browser)
         : QAccessibleWidget(browser, QAccessible::EditableText), browser_(browser) {}
@@ -69,27 +206,6 @@ class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterf
         return all.mid(start, end - start);
     }
     QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                         int* end) const override {
-        if (type != QAccessible::LineBoundary) {
-            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
-        }
-        const QTextBlock block = browser_->document()->findBlock(Clamp(offset));
-        *start = block.position();
-        *end = std::min(block.position() + block.length(), characterCount());
-        if (const QTextLayout* layout = block.layout(); layout != nullptr) {
-            const QTextLine line = layout->lineForTextPosition(Clamp(offset) - block.position());
-            if (line.isValid()) {
-                *start = block.position() + line.textStart();
-                *end = *start + line.textLength();
-                // A block's last line ends with its line end, as a line of plain text does.
-                if (line.lineNumber() == layout->lineCount() - 1) {
-                    *end = std::min(*end + 1, characterCount());
-                }
-            }
-        }
-        return text(*start, *end);
-    }
     int characterCount() const override { return browser_->document()->characterCount() - 1; }
     QRect characterRect(int offset) const override {
         const QRect r = browser_->cursorRect(Cursor(offset));
@@ -102,10 +218,25 @@ class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterf
         browser_->setTextCursor(Cursor(start));
         browser_->ensureCursorVisible();
     }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0; // one run of no attributes: the reader takes its pieces of text from runs
-        *end = characterCount();
-        return {};
+
+  protected:
+    // A line is a line as laid out; a block's last line takes its line end with it, as a line
+    // of plain text does.
+    std::vector<int> LineStarts(const QString&) const override {
+        std::vector<int> starts;
+        for (QTextBlock block = browser_->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (int line = 0; line < LineCount(block); ++line) {
+                const int start = std::min(LineStart(block, line), characterCount());
+                if (starts.empty() || start > starts.back()) {
+                    starts.push_back(start);
+                }
+            }
+        }
+        if (starts.empty() || starts.front() != 0) {
+            starts.insert(starts.begin(), 0);
+        }
+        return starts;
     }
 
   private:
@@ -119,21 +250,17 @@ class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     HelpViewerBrowser* browser_;
 };
 
-QAccessibleInterface* BrowserFactory(const QString&, QObject* object) {
-    auto* browser = dynamic_cast<HelpViewerBrowser*>(object);
-    return browser != nullptr ? new BrowserAccessible(browser) : nullptr;
-}
-
 // A plain top-level widget reads as a bare filler; the viewer is a window with its title.
-QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
-    auto* viewer = dynamic_cast<HelpViewer*>(object);
-    return viewer != nullptr ? new QAccessibleWidget(viewer, QAccessible::Window) : nullptr;
-}
+class ViewerAccessible : public QAccessibleWidget {
+  public:
+    explicit ViewerAccessible(HelpViewer* viewer)
+        : QAccessibleWidget(viewer, QAccessible::Window) {}
+};
 } // namespace
 
 void InstallHelpAccessibility() {
-    QAccessible::installFactory(&ViewerFactory);
-    QAccessible::installFactory(&BrowserFactory);
+    InstallAccessible<HelpViewer, ViewerAccessible>();
+    InstallAccessible<HelpViewerBrowser, BrowserAccessible>();
 }
 
 } // namespace gridora

@@ -6,13 +6,16 @@
 
 namespace gridora {
 
-/// The viewer's browser: a link reached with Tab is said, as a screen reader would not.
+/// The viewer's browser: Up and Down move the caret from line to line as laid out, in either
+/// writing direction and from cell to cell of a table; Tab and Shift+Tab go to the next and
+/// previous link from the caret and say it, as a screen reader would not.
 class HelpViewerBrowser : public HelpBrowser {
   public:
     using HelpBrowser::HelpBrowser;
 
   protected:
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 /// Makes the accessible interfaces of the help viewer and its browser; called once, before

@@ -35,6 +35,8 @@ WORDS = {
         "help": r"Gridora Help", "link": r"Link: .+",
         "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
         "setting_cell": r"^Setting", "player1_cell": r"^Player 1",
+        "name": "Player1", "paragraph_line": r"^The main window shows",
+        "topic_link": r"Link: The computer's levels\.?$", "link_before": r"Link: Settings\.?$",
     },
     "de": {
         "locale": "de_DE.UTF-8", "alt": r"^Alt",
@@ -58,6 +60,18 @@ WORDS = {
         "help": r"Gridora-Hilfe", "link": r"Verweis: .+",
         "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
         "setting_cell": r"^Einstellung", "player1_cell": r"^Spieler 1",
+        "name": "Spieler1", "paragraph_line": r"^Das Hauptfenster zeigt",
+        "topic_link": r"Verweis: Die Stufen des Computers\.?$", "link_before": r"Verweis: Einstellungen\.?$",
+    },
+    # The Arabic run checks the start-up sentence, the name fields and the help; Orca speaks
+    # Arabic there too.
+    "ar": {
+        "locale": "ar_EG.UTF-8", "ready": r".", "rtl": True,
+        "settings": r"^الإعدادات", "figures": r"^الرمز",
+        "help": r"تعليمات Gridora", "topic": r"^اللعب في Gridora", "next_line": r"^اللوحة",
+        "name": "لاعب1", "paragraph_line": r"^تعرض النافذة الرئيسية",
+        "new": r"لعبة جديدة\.", "turn": r"الدور: {name}\.", "player1": "لاعب1",
+        "topic_link": r"رابط: مستويات الحاسوب\.?$", "link_before": r"رابط: الإعدادات\.?$",
     },
 }[language]
 
@@ -183,6 +197,124 @@ def not_said_again(what, since, pattern):
     print(f"ok: {what}: not said again", flush=True)
 
 
+def whole(text):
+    """An utterance that is text whole and nothing more, but for Orca's closing stop and a
+    word of its own after it ("selected")."""
+    return "^" + re.escape(text) + r"(\s+\S+)?\.?$"
+
+
+def focused_caret():
+    """The caret offset of the game's focused text, read over the accessibility bus."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Gridora":
+            found = pyatspi.findDescendant(
+                app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)
+                and a.getRole() == pyatspi.ROLE_TEXT)
+            return found.queryText().caretOffset if found is not None else None
+    return None
+
+
+def wait_caret(what, offset, seconds=30):
+    end = time.monotonic() + seconds
+    while focused_caret() != offset:
+        if time.monotonic() > end:
+            fail(f"{what}: the caret did not reach {offset}")
+        time.sleep(0.05)
+
+
+def held(modifier, *keys):
+    """Presses keys with modifier held, as a hand does, until Orca has spoken for each: Orca
+    takes a caret move for a word move only while Ctrl is still down. Orca takes Right for
+    forwards, which in a right-to-left field goes back, and says no word there: the caret's
+    move, read over the bus, shows the field answered."""
+    subprocess.run(["xdotool", "keydown", modifier], check=True)
+    try:
+        for k in keys:
+            subprocess.run(["xdotool", "key", k], check=True)
+            if WORDS.get("rtl"):
+                forwards = k == "Left"
+                wait_caret(f"{modifier}+{k}", len(WORDS["name"]) if forwards else 0)
+                print(f"ok: {modifier}+{k}: the caret moved a word", flush=True)
+            else:
+                hear(f"{modifier}+{k}", whole(WORDS["name"]))
+    finally:
+        subprocess.run(["xdotool", "keyup", modifier], check=True)
+
+
+def name_field_checks():
+    """With Settings just opened on player 1's name: the name is heard whole, and word moves
+    at its end and back and forth through it are answered; the game still answers after. In
+    a right-to-left field Right goes back."""
+    hear("the name, whole", whole(WORDS["name"]))
+    key("End")
+    back, on = ("Right", "Left") if WORDS.get("rtl") else ("Left", "Right")
+    held("ctrl", back, on, back, on)
+    settle()
+    print("ok: the game still answers over the accessibility bus", flush=True)
+
+
+def computer_item_checks():
+    """With Human just chosen: player 2's name field, holding the Computer item's name all
+    selected, reads it whole; Tab goes back to Human."""
+    key("shift+Tab")
+    hear("the Computer name, whole", r"^Name: ", "^" + re.escape(WORDS["computer"]) + r"(?!\w)")
+    key("Tab")
+    hear("back on Human", WORDS["human"])
+
+
+def line_by_line_checks(lines=4):
+    """From a topic's heading: Down reads the heading below and the paragraph's first line,
+    each line once; Up reads the same lines back in the reverse order, to the heading."""
+    global seen
+    down = []
+    for _ in range(lines):
+        key("Down")
+        hear("a line down", r".")
+        down.append(spoken[seen - 1])
+    if not re.search(WORDS["next_line"], down[0]) or not re.search(WORDS["paragraph_line"], down[1]):
+        fail(f"reading down skipped a line: {down!r}")
+    up = []
+    for _ in range(lines):
+        key("Up")
+        hear("a line up", r".")
+        up.append(spoken[seen - 1])
+    if up[:-1] != down[-2::-1] or not re.search(WORDS["topic"], up[-1]):
+        fail(f"reading up did not read back: down {down!r}, up {up!r}")
+    print("ok: the help line by line, down and up: " + " | ".join(down + up), flush=True)
+
+
+def tab_from_reading_position():
+    """After a few lines of a topic: Tab says the next link after the reading position, not the
+    document's first; Shift+Tab the one before; Tab again the next."""
+    key("Tab")
+    hear("the next link from the reading position", notification(WORDS["topic_link"]))
+    key("shift+Tab")
+    hear("the link before", notification(WORDS["link_before"]))
+    key("Tab")
+    hear("the next link again", notification(WORDS["topic_link"]))
+
+
+def arabic_run():
+    """The Arabic checks: an Arabic name in the fields, the help read down and up."""
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"])
+    name_field_checks()
+    key("Tab")
+    hear("the next control", WORDS["figures"])
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+    key("F1")
+    hear("the help at its topic", WORDS["help"], WORDS["topic"])
+    line_by_line_checks()
+    key("Down")
+    hear("a line down", r".")
+    tab_from_reading_position()
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+    print("PASS: Orca read the Arabic name and help", flush=True)
+
+
 hear("Orca start", WORDS["ready"], seconds=60)
 env = dict(os.environ, LANG=WORDS["locale"], QT_MESSAGE_PATTERN="%{time h:mm:ss.zzz} %{message}")
 if language != "en":
@@ -192,6 +324,9 @@ game = subprocess.Popen([exe], env=env, stdin=subprocess.DEVNULL,
 try:
     hear("the game window", r"^Gridora")
     start_up_sentence()
+    if language == "ar":
+        arabic_run()
+        sys.exit(0)
 
     # A move against the computer: the mark, the reply and whose turn, in one notification.
     key("5")
@@ -206,12 +341,14 @@ try:
     # Settings: the groups are named as Tab goes through them; player 2 becomes a person.
     key("ctrl+s")
     hear("Settings open", WORDS["settings"])
+    name_field_checks()
     key("Tab")
     hear("Figures group", WORDS["figures"], WORDS["crosses"])
     key("Tab")
     hear("Opponent group", WORDS["opponent"], "^" + WORDS["computer"])
     key("Right")  # the pair lies side by side
     hear("Human", WORDS["human"])
+    computer_item_checks()
     key("Return")
     # Two persons: a win on the top row, the message, the line after OK; then a refused key.
     hear("the two persons' game", notification(WORDS["new"], turn("player1")))
@@ -271,11 +408,11 @@ try:
     # F1 opens the help at the game's topic, read from there, and the arrows read on.
     key("F1")
     hear("the help at its topic", WORDS["help"], WORDS["topic"])
+    line_by_line_checks()
     key("Down")
-    hear("the next line", WORDS["next_line"])
+    hear("the next line", r".")
     # Tab reaches a link, Enter follows it.
-    key("Tab")
-    hear("a link", notification(WORDS["link"]))
+    tab_from_reading_position()
     key("Return")
     hear("the linked topic", notification(r".+"))
     key("Escape")

@@ -3,7 +3,7 @@
 # speech-dispatcher and espeak-ng into ALSA's null device, against the real program on an X
 # server with a window manager, a session bus and the accessibility bus of the test's own.
 # orca_check.py presses real X keys and reads what Orca says from its debug log.
-#   usage: orca_test.sh PATH-TO-GRIDORA LANGUAGE   (LANGUAGE: en or de)
+#   usage: orca_test.sh PATH-TO-GRIDORA LANGUAGE   (LANGUAGE: en, de or ar)
 # Exits 77 (skipped) when a tool is missing; tools/setup.sh installs them. Everything started
 # here carries a marker in its environment, and the test fails if anything so marked outlives
 # it.

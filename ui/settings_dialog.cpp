@@ -1,5 +1,6 @@
 #include "settings_dialog.h"
 
+#include "accessible_text.h"
 #include "fonts.h"
 #include "forms.h"
 #include "game_texts.h"
@@ -224,6 +225,9 @@ void RadioGroup::resizeEvent(QResizeEvent* e) {
 TForm4::TForm4(QWidget* parent)
     : MessageDialog(parent, "Form4", tr("Settings"), {416, 236}, {217, 193}) {
     setFont(LayoutFont("MS Sans Serif", 11));
+    // Before the name fields: a screen reader's word query at the end of a name would
+    // otherwise hang the game.
+    UseOwnTextFieldAnswers();
     BuildPlayer1();
     BuildPlayer2();
     BuildPairs();
