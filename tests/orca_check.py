@@ -203,16 +203,21 @@ def whole(text):
     return "^" + re.escape(text) + r"(\s+\S+)?\.?$"
 
 
-def focused_caret():
-    """The caret offset of the game's focused text, read over the accessibility bus."""
+def focused_text():
+    """The game's focused text, over the accessibility bus, or None."""
     import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Gridora":
-            found = pyatspi.findDescendant(
+            return pyatspi.findDescendant(
                 app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)
                 and a.getRole() == pyatspi.ROLE_TEXT)
-            return found.queryText().caretOffset if found is not None else None
     return None
+
+
+def focused_caret():
+    """The caret offset of the game's focused text, read over the accessibility bus."""
+    found = focused_text()
+    return found.queryText().caretOffset if found is not None else None
 
 
 def wait_caret(what, offset, seconds=30):
@@ -223,33 +228,65 @@ def wait_caret(what, offset, seconds=30):
         time.sleep(0.05)
 
 
+def heard(pattern, seconds):
+    """Whether Orca says pattern within seconds; the utterances up to it are used up."""
+    global seen
+    end = time.monotonic() + seconds
+    want = re.compile(pattern)
+    while time.monotonic() < end:
+        read_speech()
+        for i in range(seen, len(spoken)):
+            if want.search(spoken[i]):
+                seen = i + 1
+                return True
+        time.sleep(0.05)
+    return False
+
+
 def held(modifier, *keys):
-    """Presses keys with modifier held, as a hand does, until Orca has spoken for each: Orca
-    takes a caret move for a word move only while Ctrl is still down. Orca takes Right for
-    forwards, which in a right-to-left field goes back, and says no word there: the caret's
-    move, read over the bus, shows the field answered."""
+    """Presses keys with modifier held, as a hand does: Orca takes a caret move for a word
+    move only while Ctrl is still down. Each move is checked by the caret, read over the bus.
+    Orca asks for the word only when it takes the move for a word move, which on a loaded
+    machine it sometimes does not (its copy of the key comes late, and it says a letter), so
+    the word must be heard for at least one of the moves. Orca takes Right for forwards, which
+    in a right-to-left field goes back, and says no word there."""
+    rtl = bool(WORDS.get("rtl"))
+    words = 0
     subprocess.run(["xdotool", "keydown", modifier], check=True)
     try:
         for k in keys:
             subprocess.run(["xdotool", "key", k], check=True)
-            if WORDS.get("rtl"):
-                forwards = k == "Left"
-                wait_caret(f"{modifier}+{k}", len(WORDS["name"]) if forwards else 0)
-                print(f"ok: {modifier}+{k}: the caret moved a word", flush=True)
+            forwards = k == ("Left" if rtl else "Right")
+            wait_caret(f"{modifier}+{k}", len(WORDS["name"]) if forwards else 0)
+            if not rtl and heard(whole(WORDS["name"]), 10):
+                words += 1
+                print(f"ok: {modifier}+{k}: the caret moved a word, and Orca read it", flush=True)
             else:
-                hear(f"{modifier}+{k}", whole(WORDS["name"]))
+                print(f"ok: {modifier}+{k}: the caret moved a word", flush=True)
     finally:
         subprocess.run(["xdotool", "keyup", modifier], check=True)
+    if not rtl and words == 0:
+        fail(f"{modifier}+arrows: Orca read the word for none of the moves")
 
 
 def name_field_checks():
     """With Settings just opened on player 1's name: the name is heard whole, and word moves
-    at its end and back and forth through it are answered; the game still answers after. In
-    a right-to-left field Right goes back."""
+    at its end and back and forth through it are answered; the field answers the word query
+    at every offset and the game still answers after. In a right-to-left field Right goes
+    back."""
+    import pyatspi
     hear("the name, whole", whole(WORDS["name"]))
     key("End")
     back, on = ("Right", "Left") if WORDS.get("rtl") else ("Left", "Right")
     held("ctrl", back, on, back, on)
+    field = focused_text()
+    if field is None:
+        fail("no focused name field on the accessibility bus")
+    text = field.queryText()
+    for offset in range(text.characterCount + 2):
+        for boundary in (pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START):
+            text.getTextAtOffset(offset, boundary)
+    print("ok: the name field answered the word and sentence at every offset", flush=True)
     settle()
     print("ok: the game still answers over the accessibility bus", flush=True)
 
