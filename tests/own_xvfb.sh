@@ -16,13 +16,18 @@ own_xvfb_screen=${own_xvfb_screen:-1024x768x24}
 start_own_xvfb() {
   local work=$1
   shift
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
+  # Xvfb picks a free display itself and writes its number once it accepts clients. The file
+  # of an earlier server in the same folder goes first: the new one may not have emptied it
+  # yet when it is first looked at.
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "$own_xvfb_screen" -nolisten tcp -noreset "$@" \
     3>"$work/display" 2>"$work/xvfb.log" </dev/null &
   own_xvfb_pid=$!
   for _ in $(seq 200); do
-    if [ -s "$work/display" ]; then
-      DISPLAY=":$(head -n1 "$work/display")"
+    local number
+    number=$(head -n1 "$work/display" 2>/dev/null || true)
+    if [[ "$number" =~ ^[0-9]+$ ]]; then
+      DISPLAY=":$number"
       export DISPLAY
       unset XAUTHORITY
       return 0
