@@ -52,6 +52,11 @@ unset LANGUAGE LC_MESSAGES QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTO
 # The first dump is complete once its totals line is written.
 dumped() { grep -q '^totals: ' "$1" 2>/dev/null; }
 
+# The system's font caches as they stand. A root process (a package build beside this, another
+# checkout's tests) may rebuild them while a program is counted, which then rescans every font
+# and writes the private cache, so the minimal program counted after it does not show it.
+system_font_caches() { ls -l --time-style=+%s.%N /var/cache/fontconfig 2>/dev/null | cksum; }
+
 instructions() { # NAME PROGRAM: prints the instructions to the first frame
   local name=$1 exe=$2 out=$work/$1.out
   valgrind --tool=callgrind --dump-after='QBackingStore::flush*' --dump-instr=no \
@@ -74,14 +79,18 @@ instructions() { # NAME PROGRAM: prints the instructions to the first frame
 # outside both programs changed meanwhile (the font caches above all), and all is counted
 # again.
 for attempt in 1 2 3; do
+  caches=$(system_font_caches)
   floor_count=$(instructions minimal "$floor")
   game_count=$(instructions game "$game")
   floor_after=$(instructions minimal "$floor")
-  if awk -v a="$floor_count" -v b="$floor_after" 'BEGIN { d = a - b; exit !(d * d < (a / 100) ^ 2) }'; then
+  if [ "$(system_font_caches)" != "$caches" ]; then
+    echo "the system's font caches were rebuilt while the programs were counted"
+  elif awk -v a="$floor_count" -v b="$floor_after" 'BEGIN { d = a - b; exit !(d * d < (a / 100) ^ 2) }'; then
     break
+  else
+    echo "the minimal program ran $floor_count, then $floor_after instructions: the system changed meanwhile (a font cache rebuilt?)"
   fi
-  echo "the minimal program ran $floor_count, then $floor_after instructions: the system changed meanwhile (a font cache rebuilt?)"
-  [ "$attempt" -lt 3 ] || fail "no two counts of the minimal program within 1 % of each other"
+  [ "$attempt" -lt 3 ] || fail "three attempts, none with the system left unchanged while counting"
   fc-list >/dev/null 2>&1 || true
 done
 ratio=$(awk -v g="$game_count" -v f="$floor_count" 'BEGIN { printf "%.3f", g / f }')
