@@ -71,16 +71,40 @@ help_window() { # the visible window that is neither the main window nor Setting
   [ -n "$found" ] || { echo "the help window did not appear" >&2; exit 1; }
   echo "$found"
 }
+# A window is shot once two captures in a row are the same, so the topic has been laid out and
+# scrolled to.
+steady_shot() { # WINDOW FILE
+  local last= now
+  for _ in $(seq 50); do
+    import -window "$1" "$work/shot.png"
+    now=$(md5sum <"$work/shot.png")
+    [ "$now" = "$last" ] && { cp "$work/shot.png" "$2"; return 0; }
+    last=$now
+  done
+  echo "the window $1 did not come to rest" >&2
+  exit 1
+}
+only_main_window() { # waits until no window but the main one is visible
+  local id others
+  for _ in $(seq 50); do
+    others=
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [ "$id" != "$window" ] && others=$id
+    done
+    [ -z "$others" ] && return 0
+    sleep 0.1
+  done
+  echo "the help and Settings did not close" >&2
+  exit 1
+}
 xdotool windowfocus --sync "$settings" key --clearmodifiers F1
-sleep 0.8
 viewer=$(help_window)
-import -window "$viewer" "$out/help-settings-$tag.png"
+steady_shot "$viewer" "$out/help-settings-$tag.png"
 xdotool windowfocus --sync "$viewer" key --clearmodifiers Escape
 xdotool windowfocus --sync "$settings" key --clearmodifiers Escape
-sleep 0.5
+only_main_window
 settings=
 xdotool windowfocus --sync "$window" key --clearmodifiers F1
-sleep 0.8
 viewer=$(help_window)
-import -window "$viewer" "$out/help-game-$tag.png"
+steady_shot "$viewer" "$out/help-game-$tag.png"
 echo "wrote $out/help-settings-$tag.png and $out/help-game-$tag.png"
