@@ -18,7 +18,8 @@ namespace {
 // about 22,000) and low enough that the worst document within all of them is laid out in well
 // under 100 ms. The cost counts a character of text as 1, an element as 20 and a table cell as
 // 80, each times 3 inside a table and 9 inside a table in a table: the toolkit measures a
-// table's contents several times over, once more for each level.
+// table's contents several times over, once more for each level. In preformatted text every
+// white space character is laid out, and a line break there costs as much as an element.
 constexpr int MaxDepth = 32;
 constexpr int MaxTableDepth = 2;
 constexpr qsizetype MaxUnbrokenRun = 400;
@@ -95,6 +96,12 @@ class MarkupReading {
 
   private:
     void AddText(QChar c) {
+        if (preformatted_ > 0) {
+            text_ += c.isSpace() ? QLatin1Char(' ') : c;
+            const bool lineBreak = c == QLatin1Char('\n') || c == QChar::LineSeparator;
+            cost_ += (lineBreak ? ElementCost : 1) * TableWeight[tables_];
+            return;
+        }
         const qsizetype before = text_.size();
         AppendText(text_, c);
         cost_ += (text_.size() - before) * TableWeight[tables_];
@@ -144,36 +151,58 @@ class MarkupReading {
         if (closing) {
             Close(name);
         } else {
-            Open(name, selfClosing);
+            // Any white-space style counts as preformatted: more cost, never less.
+            const QStringView attributes = QStringView(html_).mid(j, (end < 0 ? n : end) - j);
+            const bool preformatted =
+                name == QLatin1String("pre") ||
+                attributes.contains(QLatin1String("white-space"), Qt::CaseInsensitive);
+            Open(name, selfClosing, preformatted);
         }
         return end < 0 ? n : end + 1;
     }
 
-    void Open(const QString& name, bool selfClosing) {
+    void Open(const QString& name, bool selfClosing, bool preformatted) {
         cost_ += ElementCost * TableWeight[tables_];
         if (name == QLatin1String("td") || name == QLatin1String("th")) {
             cost_ += CellCost * TableWeight[tables_];
         }
-        if (selfClosing || IsVoid(name) || IsClosedBySibling(name)) {
+        const bool closedBySibling = IsClosedBySibling(name);
+        if (closedBySibling && !open_.empty() && open_.back().name == name) {
+            Close(name); // the preformatted one before it
+        }
+        // Only a preformatted one is kept, for the text it holds.
+        if (selfClosing || IsVoid(name) || (closedBySibling && !preformatted)) {
             return;
         }
-        open_.push_back(name);
+        open_.push_back({name, preformatted});
+        preformatted_ += preformatted ? 1 : 0;
         const bool tooManyTables = name == QLatin1String("table") && ++tables_ > MaxTableDepth;
         tooDeep_ = tooManyTables || open_.size() > MaxDepth;
     }
 
     void Close(const QString& name) {
-        const auto at = std::find(open_.rbegin(), open_.rend(), name);
+        const auto at = std::find_if(open_.rbegin(), open_.rend(),
+                                     [&name](const OpenElement& e) { return e.name == name; });
         if (at != open_.rend()) {
             open_.erase(std::prev(at.base()), open_.end());
-            tables_ = std::count(open_.begin(), open_.end(), QLatin1String("table"));
+            tables_ = std::count_if(open_.begin(), open_.end(), [](const OpenElement& e) {
+                return e.name == QLatin1String("table");
+            });
+            preformatted_ = std::count_if(open_.begin(), open_.end(),
+                                          [](const OpenElement& e) { return e.preformatted; });
         }
     }
 
+    struct OpenElement {
+        QString name;
+        bool preformatted;
+    };
+
     const QString& html_;
     QString text_;
-    std::vector<QString> open_; // the elements around the current point
-    qsizetype tables_ = 0;      // how many of them are tables
+    std::vector<OpenElement> open_; // the elements around the current point
+    qsizetype tables_ = 0;          // how many of them are tables
+    qsizetype preformatted_ = 0;    // and how many keep their white space
     qint64 cost_ = 0;
     bool tooDeep_ = false;
 };

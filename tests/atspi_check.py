@@ -33,7 +33,18 @@ def pump(seconds=0.0):
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    print("the program's windows, and the keyboard focus:\n" + x_windows(), file=sys.stderr)
     sys.exit(1)
+
+
+def x_windows():
+    """The program's shown X windows with their names, and which window X gives the keys to:
+    what a key that went nowhere needs to be understood."""
+    def run(*args):
+        return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+    lines = [f"  {w} {run('getwindowname', w)!r}"
+             for w in run("search", "--onlyvisible", "--class", "gridora").split()]
+    return "\n".join(lines + [f"  focus: {run('getwindowfocus', '-f') or 'none'}"])
 
 
 def wait_for(what, test, seconds=60):
@@ -133,16 +144,30 @@ def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
 
 
+def key_held(name):
+    """A key with whatever modifiers are held down."""
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
 def keys(window, window_title, *names):
     """Gives the window the focus and, once the program has made it its active window, sends
     it the keys, which X delivers in order. (A key that comes before the activation goes to
     no window.)"""
     x_id = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
     subprocess.run(["xdotool", "windowfocus", "--sync", x_id], check=True)
-    wait_for(f"{window_title!r} to be the active window",
-             lambda: window.getState().contains(pyatspi.STATE_ACTIVE))
+    wait_for(f"{window_title!r} to be the active window with the keyboard", lambda: ready(window, x_id))
     for name in names:
         key(name)
+
+
+def ready(window, x_id):
+    """The window active in the program and X's keyboard focus still on it: a window that
+    closed just before can have moved the focus after it was given."""
+    if not window.getState().contains(pyatspi.STATE_ACTIVE):
+        return False
+    focus = subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True,
+                           text=True).stdout.strip()
+    return focus == x_id
 
 
 def menu_open():
@@ -273,9 +298,13 @@ def check():
     wait_for("the message to close", lambda: top(app, "alert") is None)
 
     # The About box, read out as an alert, and its mail address a link that Tab reaches.
-    keys(main_window, "Gridora", "alt+h")
+    # Alt is held until the menu is open, as a hand does.
+    keys(main_window, "Gridora")
+    subprocess.run(["xdotool", "keydown", "alt"], check=True)
+    key_held("h")
     wait_for("the Help menu to open", menu_open)
-    key("a")  # to the open menu, which has the keyboard
+    subprocess.run(["xdotool", "keyup", "alt"], check=True)
+    key_held("a")  # to the open menu, which has the keyboard
     about = wait_for("the About box", lambda: top(app, "alert", 'About "Gridora"'))
     link = [n for n in walk(about) if n.getRoleName() == "link"]
     if len(link) != 1 or "@" not in link[0].name:

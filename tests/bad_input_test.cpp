@@ -649,6 +649,16 @@ class BadInputTest : public QObject {
             << "<p>" + QByteArray(20'000, 'x') << complex << notShown;
         QTest::newRow("a 20,000-letter word of entities")
             << "file" << QByteArray("&nbsp;").repeated(4000) << complex << notShown;
+        // Preformatted lines cost little each but add up to a document a fast machine lays
+        // out within the budget and a slow one not: turned away before any layout.
+        QTest::newRow("32,000 new lines in <pre>")
+            << "file"
+            << "<pre>" + QByteArray(32'000, '\n') + "</pre>" << complex << notShown;
+        QTest::newRow("32,000 new lines in white-space: pre")
+            << "file"
+            << "<p style=\"white-space: pre\">" + QByteArray(32'000, '\n') << complex << notShown;
+        QTest::newRow("a short <pre>")
+            << "file" << QByteArray("<pre>x\n  y\n</pre>") << none << QString();
         // Files the quick look at the markup lets through, which the toolkit would take
         // seconds, minutes or gigabytes to lay out: judged by laying them out elsewhere.
         QTest::newRow("a space after <, 20 levels")
@@ -664,9 +674,6 @@ class BadInputTest : public QObject {
             << "file"
             << "<table>" + QByteArray("<tr><td colspan=60000>x</td></tr>").repeated(50) + "</table>"
             << complex << notShown;
-        QTest::newRow("32,000 new lines in <pre>")
-            << "file"
-            << "<pre>" + QByteArray(32'000, '\n') + "</pre>" << complex << notShown;
         QTest::newRow("1,500 floated images")
             << "file"
             << "<p>" + QByteArray("<img align=left>").repeated(1500) << complex << notShown;
