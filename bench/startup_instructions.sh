@@ -23,7 +23,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-instructions.XXXXXX")
 run_pid=
 cleanup() {
   if [ -n "$run_pid" ]; then
-    kill "$run_pid" 2>/dev/null || true
+    kill_own "$run_pid"
     wait "$run_pid" 2>/dev/null || true
   fi
   stop_own_xvfb
@@ -69,7 +69,7 @@ instructions() { # NAME PROGRAM: prints the instructions to the first frame
     [ -n "$first" ] && dumped "$first"
   }
   wait_until 300 first_dump || fail "$wait_failure while waiting for $name's first frame"
-  kill "$run_pid" 2>/dev/null || true
+  kill_own "$run_pid"
   wait "$run_pid" 2>/dev/null || true
   run_pid=
   sed -n 's/^totals: \([0-9]*\).*/\1/p' "$first"

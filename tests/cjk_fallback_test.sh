@@ -12,7 +12,7 @@ need_tools Xvfb xdotool fc-list
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-cjk.XXXXXX")
 app_pid=
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill_own "$app_pid"
   stop_own_xvfb
   rm -rf "$work"
 }
@@ -56,7 +56,7 @@ for lang in ja_JP.UTF-8 zh_CN.UTF-8; do
   menu_bar=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - 190))
   xdotool mousemove --window "$main" 70 $((menu_bar / 2)) click 1
   wait_for "the Settings dialog in $lang" windows_up 2
-  kill "$app_pid"
+  kill_own "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
   [ ! -s "$work/app.log" ] || fail "the program said something in $lang"

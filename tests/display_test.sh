@@ -16,8 +16,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-display.XXXXXX")
 app_pid=
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill -CONT "$app_pid" 2>/dev/null || true
-    kill "$app_pid" 2>/dev/null || true
+    kill_own -CONT "$app_pid"
+    kill_own "$app_pid"
     wait "$app_pid" 2>/dev/null || true
   fi
   stop_own_xvfb
@@ -83,7 +83,7 @@ inside() {
 }
 
 stop() {
-  kill "$app_pid" 2>/dev/null || true
+  kill_own "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
 }

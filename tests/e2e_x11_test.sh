@@ -17,7 +17,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-e2e.XXXXXX")
 app_pid=
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
+    kill_own "$app_pid"
   fi
   stop_own_xvfb
   rm -rf "$work"

@@ -14,7 +14,7 @@ need_tools Xvfb xdotool import compare
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-frame.XXXXXX")
 app_pid=
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  kill_own "$app_pid"
   stop_own_xvfb
   rm -rf "$work"
 }

@@ -51,7 +51,7 @@ game_pid=
 manifest=$build/install_manifest.txt
 if [ -f "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
 cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  kill_own "$game_pid"
   stop_own_xvfb
   wait 2>/dev/null || true
   if [ -f "$work/manifest" ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi

@@ -28,7 +28,7 @@ marked() {
 stop_all() {
   local p i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
+    kill_own "${pids[i]}"
   done
   for p in "${pids[@]}"; do
     wait "$p" 2>/dev/null || true

@@ -6,9 +6,28 @@
 #                         accepts clients and exports DISPLAY; on failure prints Xvfb's log
 #                         and returns 1
 #   stop_own_xvfb         ends it; safe to call more than once
+#   kill_own [-SIGNAL] PID...
+#                         signals processes this shell started, while they are its children
 # The server runs with -noreset: without it, it resets whenever its last client leaves, and a
 # short-lived xdotool poller leaving while the program under test is still connecting drops
 # the program's half-made connection.
+
+# Signals processes this shell started, while they are still its children: once one has
+# ended and been reaped, its number goes to any new process, and on a busy machine the numbers
+# come round within a minute: a stale number would signal another test's process.
+#   kill_own [-SIGNAL] PID...
+kill_own() {
+  local signal=-TERM pid stat parent
+  case ${1-} in -*) signal=$1 && shift ;; esac
+  for pid in "$@"; do
+    [ -n "$pid" ] || continue
+    stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+    read -r _ parent _ <<<"${stat##*) }" # the fields after the name: state, parent, ...
+    if [ "$parent" = "$BASHPID" ]; then
+      kill "$signal" "$pid" 2>/dev/null || true
+    fi
+  done
+}
 
 own_xvfb_pid=
 own_xvfb_screen=${own_xvfb_screen:-1024x768x24}
@@ -42,7 +61,7 @@ start_own_xvfb() {
 
 stop_own_xvfb() {
   if [ -n "$own_xvfb_pid" ]; then
-    kill "$own_xvfb_pid" 2>/dev/null || true
+    kill_own "$own_xvfb_pid"
     wait "$own_xvfb_pid" 2>/dev/null || true
     own_xvfb_pid=
   fi

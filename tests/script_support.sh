@@ -20,9 +20,18 @@
 #   check_wait WHAT COMMAND...      the same with fail_later: returns 1, the test goes on
 #   program_ended PID               succeeds when that child has exited (a zombie counts)
 #   own_runtime_dir FOLDER          exports XDG_RUNTIME_DIR as FOLDER/runtime, mode 0700
-#   start_own_xvfb, stop_own_xvfb   from own_xvfb.sh
+#   start_own_xvfb, stop_own_xvfb, kill_own
+#                                   from own_xvfb.sh
+# A command that fails outside any test of it ends the script (set -e); it says which, where
+# a bare exit would leave the test's output empty.
 script_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$script_support_dir/own_xvfb.sh"
+set -o errtrace
+say_failed_command() { # STATUS LINE COMMAND; a subshell's failure ends only the subshell
+  [ "$BASHPID" = $$ ] || return 0
+  echo "FAIL: $(basename "$0") line $2: \"$3\" failed (status $1)" >&2
+}
+trap 'say_failed_command $? "$LINENO" "$BASH_COMMAND"' ERR
 
 failure_logs=()
 failure_log_lines=
