@@ -30,7 +30,7 @@ WORDS = {
         "title": r"Information", "won": r"^Player1 has won!", "draw": r"^Draw!",
         "about": r'About "Gridora"', "about_key": "a",
         "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programming and idea: .+\. Email: \S+@",
-        "contents": r"Contents",
+        "contents": r"Contents", "help_menu": r"Help menu",
         "topic": r"^Playing Gridora", "next_line": r"^The board",
         "help": r"Gridora Help", "link": r"Link: .+",
         "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
@@ -55,7 +55,7 @@ WORDS = {
         "title": r"Information", "won": r"^Spieler1 hat gewonnen!", "draw": r"^Unentschieden!",
         "about": r"Info zu „Gridora“", "about_key": "b",
         "about_text": r"^Version \d[\d.]*\. © \d{4} .+\. Programmierung und Idee: .+\. \S+: \S+@",
-        "contents": r"Inhalt",
+        "contents": r"Inhalt", "help_menu": r"Menü Hilfe",
         "topic": r"^Gridora spielen", "next_line": r"^Das Spielfeld",
         "help": r"Gridora-Hilfe", "link": r"Verweis: .+",
         "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
@@ -435,7 +435,7 @@ try:
     hear("Alt held", WORDS["alt"])
     settle()
     subprocess.run(["xdotool", "key", "h"], check=True)
-    hear("the Help menu", WORDS["contents"])
+    hear("the Help menu", WORDS["help_menu"], WORDS["contents"])
     subprocess.run(["xdotool", "keyup", "alt"], check=True)
     key(WORDS["about_key"])
     hear("the About box", WORDS["about"], WORDS["about_text"], r"^OK")

@@ -254,25 +254,41 @@ class SpokenTextsTest : public QObject, WindowsCase {
         QCOMPARE(said_, QStringList{"It is not your turn."});
     }
 
-    // The Help menu is named as it opens from Alt+H, its mnemonic left out.
+    // The Help menu is named as it opens, its mnemonic left out of its own name;
+    // a screen reader says only the item it opens on, so the game says the menu.
     void helpMenuIsNamed_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
-        QTest::newRow("en") << QString() << "Help";
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("en") << QString() << "Help"
+                            << "Help menu";
         QTest::newRow("de") << "de"
-                            << "Hilfe";
+                            << "Hilfe"
+                            << "Menü Hilfe";
         QTest::newRow("ja: mnemonic in brackets") << "ja"
-                                                  << "ヘルプ";
+                                                  << "ヘルプ"
+                                                  << "ヘルプメニュー";
         QTest::newRow("ar: mnemonic inside the word") << "ar"
-                                                      << "تعليمات";
+                                                      << "تعليمات"
+                                                      << "قائمة التعليمات";
     }
     void helpMenuIsNamed() {
         QFETCH(QString, language);
         QFETCH(QString, name);
+        QFETCH(QString, heard);
         InstallTranslations(language);
+        SetAnnouncer([this](QWidget&, const QString& text) { said_ << text; });
+        said_.clear();
         Open();
         QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Help1)->text(QAccessible::Name),
                  name);
+        QTRY_COMPARE(said_.size(), 1); // the start-up sentence
+        said_.clear();
+        Form1->menuBar()->setActiveAction(Form1->Help1->menuAction()); // as its mnemonic does
+        QTRY_VERIFY(Form1->Help1->isVisible());
+        QCOMPARE(said_, QStringList{heard});
+        Form1->Help1->close();
+        QTRY_VERIFY(!Form1->Help1->isVisible());
     }
 };
 

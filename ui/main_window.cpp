@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -220,6 +221,7 @@ void TForm1::BuildMenu() {
     connect(Homepage1, &QAction::triggered, this, &TForm1::Homepage1Click);
     connect(Developerssite1, &QAction::triggered, this, &TForm1::Developerssite1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(Help1, &QMenu::aboutToShow, this, [this] { spoken_.HelpMenuShown(); });
     // I says the state of the game, as the information panel shows it. A shortcut rather than
     // a key test, so that the I key still works while a Cyrillic, Greek, Arabic or Hebrew
     // keyboard layout is active: the toolkit matches shortcuts against the Latin layout too.

@@ -164,6 +164,10 @@ void SpokenTexts::StatusKey(const Game& game) {
     Announce(window_, Status(game));
 }
 
+void SpokenTexts::HelpMenuShown() {
+    Announce(window_, tr("Help menu"));
+}
+
 void SpokenTexts::WindowActivated() {
     // Said once the focus is back and read, not over it.
     if (!held_.isEmpty()) {

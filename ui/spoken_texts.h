@@ -60,6 +60,8 @@ class SpokenTexts : QAccessible::ActivationObserver {
     void FirstShown(const Game& game);
     /// Says the state of the game.
     void StatusKey(const Game& game);
+    /// Names the Help menu as it opens: a screen reader names only the item it opens on.
+    void HelpMenuShown();
     /// The window is active again: what waits is said once its return is read.
     void WindowActivated();
     /// Says what waits, unless a dialog is up.

@@ -195,6 +195,10 @@
         <extracomment>Two cells of the winning line, one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Help menu</source>
+        <translation>Menu Pomoc</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -194,6 +194,10 @@
         <extracomment>Two cells of the winning line, one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Help menu</source>
+        <translation>Меню «Довідка»</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
