@@ -107,11 +107,7 @@ cp /etc/speech-dispatcher/modules/espeak-ng.conf "$speechd/modules/" 2>/dev/null
 socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
 mkdir -p "$(dirname "$socket")"
 export SPEECHD_ADDRESS=unix_socket:$socket
-speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --socket-path "$socket" \
-  --pid-file "$work/speechd.pid" </dev/null >"$work/speechd-out.log" 2>&1 &
-pids+=($!)
 speechd_up() { [ -S "$socket" ]; }
-wait_for "speech-dispatcher" speechd_up
 
 # Orca writes its debug log through a buffered file; its customisations hook, run once its
 # settings are loaded, turns that file line-buffered so every spoken line is there at once.
@@ -121,11 +117,49 @@ from orca import debug
 if debug.debugFile is not None:
     debug.debugFile.reconfigure(line_buffering=True)
 PY
-orca --user-prefs "$prefs" --debug --debug-file "$work/orca.log" </dev/null \
-  >"$work/orca-out.log" 2>&1 &
-pids+=($!)
 
-"$python" "$here/orca_check.py" "$exe" "$language" "$work" "$!" || fail "the spoken game check failed"
+# Speech and Orca started, then the game played and heard. Returns the check's status.
+speechd_pid=
+orca_pid=
+spoken_game() {
+  rm -f "$socket" "$work/speechd.pid"
+  speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --socket-path "$socket" \
+    --pid-file "$work/speechd.pid" </dev/null >"$work/speechd-out.log" 2>&1 &
+  speechd_pid=$!
+  wait_for "speech-dispatcher" speechd_up
+  orca --user-prefs "$prefs" --debug --debug-file "$work/orca.log" </dev/null \
+    >"$work/orca-out.log" 2>&1 &
+  orca_pid=$!
+  "$python" "$here/orca_check.py" "$exe" "$language" "$work" "$orca_pid"
+}
+
+# Debian 12's speech-dispatcher (0.11.4) can crash when speech is cancelled just as an
+# utterance ends, a race mended upstream in 0.12; Orca then answers no key and the check
+# fails through no fault of the game. Only then the check runs again, with speech and Orca
+# started anew.
+speechd_signal=
+speechd_crashed() {
+  local status=0
+  program_ended "$speechd_pid" || return 1
+  wait "$speechd_pid" 2>/dev/null || status=$?
+  speechd_signal=$((status - 128))
+  [ "$status" -gt 128 ]
+}
+for attempt in 1 2 3; do
+  spoken_game && break
+  speechd_crashed || fail "the spoken game check failed"
+  [ "$attempt" -lt 3 ] || fail "the spoken game check failed; speech-dispatcher crashed in each of 3 runs"
+  echo "speech-dispatcher died of signal $speechd_signal during the check (its race on a cancel); running the check again"
+  kill_own "$orca_pid"
+  wait_until 10 program_ended "$orca_pid" || kill_own -KILL "$orca_pid"
+  wait "$orca_pid" 2>/dev/null || true
+  for p in $(marked); do # the dead server's synthesizer, left without its parent
+    if [ "$(cat "/proc/$p/comm" 2>/dev/null)" = sd_espeak-ng ]; then kill -KILL "$p" 2>/dev/null || true; fi
+  done
+  mkdir "$work/attempt-$attempt"
+  mv "$work"/{speechd-out,orca-out,orca,app,speech-dispatcher,espeak-ng}.log "$work/attempt-$attempt/" 2>/dev/null || true
+done
+pids+=("$speechd_pid" "$orca_pid")
 
 stop_all || fail "processes left running: $(marked | tr '\n' ' ')"
 echo "PASS: nothing left running"
