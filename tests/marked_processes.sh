@@ -6,6 +6,8 @@
 #   stop_all              ends the processes in the array pids, last started first, and waits
 #                         (about 10 s at most) until no marked process is left; 1 if some are
 #   end_marked            stop_all, then kills whatever marked process is left
+#   nothing_marked        succeeds when no marked process is left
+#   named "PIDS"          the pids, each with its process name
 
 pids=()
 marker=
@@ -22,6 +24,16 @@ marked() {
     if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -x "$marker" >/dev/null; then
       echo "${p#/proc/}"
     fi
+  done
+}
+
+nothing_marked() { [ -z "$(marked)" ]; }
+
+# The processes given by number, each with its name: what was left is what needs finding.
+named() {
+  local p
+  for p in $1; do
+    printf '%s (%s) ' "$p" "$(cat "/proc/$p/comm" 2>/dev/null || echo ended)"
   done
 }
 

@@ -66,31 +66,6 @@ en) export LANG=C.UTF-8 LC_ALL=C.UTF-8 && unset LANGUAGE ;;
 *) export LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=$language ;;
 esac
 
-start_own_xvfb "$work" || fail "the X server did not start"
-pids+=("$own_xvfb_pid")
-
-# A session bus of our own: never the user's, never one autolaunched behind our back.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
-pids+=($!)
-wait_for "the session bus" nonempty "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-unset AT_SPI_BUS_ADDRESS
-
-# Without a window manager no window is ever activated, and Orca follows the active window.
-openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "the window manager" wm_running
-
-"$launcher" --launch-immediately </dev/null >"$work/launcher.log" 2>&1 &
-pids+=($!)
-a11y_bus() { # asks without starting a second launcher through the bus's activation
-  dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
-}
-wait_for "the accessibility bus" a11y_bus
-
 # speech-dispatcher with espeak-ng alone, its sound into ALSA's null device.
 speechd=$work/speechd
 mkdir -p "$speechd/modules"
@@ -118,25 +93,51 @@ if debug.debugFile is not None:
     debug.debugFile.reconfigure(line_buffering=True)
 PY
 
-# Speech and Orca started, then the game played and heard. Returns the check's status.
+# The session (X server, window manager, buses), speech and Orca started, then the game played
+# and heard. Returns the check's status.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+a11y_bus() { # asks without starting a second launcher through the bus's activation
+  dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep 'boolean true' >/dev/null
+}
 speechd_pid=
-orca_pid=
 spoken_game() {
+  start_own_xvfb "$work" || fail "the X server did not start"
+  pids+=("$own_xvfb_pid")
+
+  # A session bus of our own: never the user's, never one autolaunched behind our back.
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
+  pids+=($!)
+  wait_for "the session bus" nonempty "$work/bus"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  unset AT_SPI_BUS_ADDRESS
+
+  # Without a window manager no window is ever activated, and Orca follows the active window.
+  openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for "the window manager" wm_running
+
+  "$launcher" --launch-immediately </dev/null >"$work/launcher.log" 2>&1 &
+  pids+=($!)
+  wait_for "the accessibility bus" a11y_bus
+
   rm -f "$socket" "$work/speechd.pid"
   speech-dispatcher --run-single --timeout 0 --config-dir "$speechd" --socket-path "$socket" \
     --pid-file "$work/speechd.pid" </dev/null >"$work/speechd-out.log" 2>&1 &
   speechd_pid=$!
+  pids+=($!)
   wait_for "speech-dispatcher" speechd_up
   orca --user-prefs "$prefs" --debug --debug-file "$work/orca.log" </dev/null \
     >"$work/orca-out.log" 2>&1 &
-  orca_pid=$!
-  "$python" "$here/orca_check.py" "$exe" "$language" "$work" "$orca_pid"
+  pids+=($!)
+  "$python" "$here/orca_check.py" "$exe" "$language" "$work" "$!"
 }
 
 # Debian 12's speech-dispatcher (0.11.4) can crash when speech is cancelled just as an
 # utterance ends, a race mended upstream in 0.12; Orca then answers no key and the check
-# fails through no fault of the game. Only then the check runs again, with speech and Orca
-# started anew.
+# fails through no fault of the game. Only then the check runs again, in a session started
+# anew once everything of the last one has ended.
 speechd_signal=
 speechd_crashed() {
   local status=0
@@ -150,16 +151,11 @@ for attempt in 1 2 3; do
   speechd_crashed || fail "the spoken game check failed"
   [ "$attempt" -lt 3 ] || fail "the spoken game check failed; speech-dispatcher crashed in each of 3 runs"
   echo "speech-dispatcher died of signal $speechd_signal during the check (its race on a cancel); running the check again"
-  kill_own "$orca_pid"
-  wait_until 10 program_ended "$orca_pid" || kill_own -KILL "$orca_pid"
-  wait "$orca_pid" 2>/dev/null || true
-  for p in $(marked); do # the dead server's synthesizer, left without its parent
-    if [ "$(cat "/proc/$p/comm" 2>/dev/null)" = sd_espeak-ng ]; then kill -KILL "$p" 2>/dev/null || true; fi
-  done
+  end_marked
+  wait_until 10 nothing_marked || fail "processes of the last run left: $(named "$(marked)")"
   mkdir "$work/attempt-$attempt"
-  mv "$work"/{speechd-out,orca-out,orca,app,speech-dispatcher,espeak-ng}.log "$work/attempt-$attempt/" 2>/dev/null || true
+  mv "$work"/*.log "$work/attempt-$attempt/"
 done
-pids+=("$speechd_pid" "$orca_pid")
 
-stop_all || fail "processes left running: $(marked | tr '\n' ' ')"
+stop_all || fail "processes left running: $(named "$(marked)")"
 echo "PASS: nothing left running"
