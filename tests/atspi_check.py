@@ -2,13 +2,14 @@
 program, with Debian's python3 and pyatspi. Keys go in as real X events through xdotool.
     usage: atspi_check.py PROGRAM-LOG COMMAND...
 The check starts the program (COMMAND) itself, once the registry lists its event listeners."""
-import re
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import Gio, GLib
+from gi.repository import GLib
+
+from a11y_registry import plain, registered_events
 
 events = []
 program = None
@@ -64,28 +65,6 @@ def wait_for(what, test, seconds=60):
         if time.monotonic() >= end:
             fail(f"timed out after {seconds} s waiting for {what}")
         time.sleep(0.05)
-
-
-def registered_events():
-    """The event listeners the registry hands to an application that starts now."""
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
-                                None).unpack()[0]
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-    try:
-        reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                              "org.a11y.atspi.Registry", "GetRegisteredEvents", None,
-                              GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE, 5000, None)
-        return {plain(event) for _, event in reply.unpack()[0]}
-    finally:
-        bus.close_sync(None)
-
-
-def plain(event_type):
-    return re.sub("[^a-z]", "", event_type.lower())
 
 
 def walk(node):

@@ -8,6 +8,8 @@ import subprocess
 import sys
 import time
 
+from a11y_registry import plain, registered_events
+
 exe, language, work, orca_pid = sys.argv[1:5]
 log_path = os.path.join(work, "orca.log")
 
@@ -103,7 +105,18 @@ def read_speech():
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     print("Orca said lately:\n  " + "\n  ".join(spoken[-25:]), file=sys.stderr)
+    print("and saw lately:\n  " + "\n  ".join(windows_and_focus()[-12:]), file=sys.stderr)
     sys.exit(1)
+
+
+def windows_and_focus():
+    """The window and focus events Orca's log shows: what a missed announcement needs."""
+    event = re.compile(r"EVENT MANAGER: (window:\S+|focus:|object:state-changed:focused) for")
+    try:
+        with open(log_path, errors="replace") as log:
+            return [line.strip() for line in log if event.search(line)]
+    except OSError:
+        return []
 
 
 def hear(what, *patterns, seconds=30):
@@ -353,6 +366,16 @@ def arabic_run():
 
 
 hear("Orca start", WORDS["ready"], seconds=60)
+# Orca's listeners, as the game's bridge will be handed them (a window activation missed
+# once: Orca never said the game's window).
+ORCA_LISTENS = ("window:activate", "window:deactivate", "focus:", "object:state-changed:focused",
+                "object:state-changed:showing", "object:text-caret-moved",
+                "object:property-change:accessible-name")
+listed = time.monotonic() + 60
+while not {plain(k) for k in ORCA_LISTENS} <= registered_events():
+    if time.monotonic() > listed:
+        fail("the registry did not list Orca's event listeners within 60 s")
+    time.sleep(0.05)
 env = dict(os.environ, LANG=WORDS["locale"], QT_MESSAGE_PATTERN="%{time h:mm:ss.zzz} %{message}")
 if language != "en":
     env["LANGUAGE"] = language
