@@ -38,14 +38,17 @@ def fail(message):
     sys.exit(1)
 
 
+def xdotool(*args):
+    """What xdotool answers to a question about the X server's windows."""
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+
+
 def x_windows():
     """The program's shown X windows with their names, and which window X gives the keys to:
     what a key that went nowhere needs to be understood."""
-    def run(*args):
-        return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
-    lines = [f"  {w} {run('getwindowname', w)!r}"
-             for w in run("search", "--onlyvisible", "--class", "gridora").split()]
-    return "\n".join(lines + [f"  focus: {run('getwindowfocus', '-f') or 'none'}"])
+    lines = [f"  {w} {xdotool('getwindowname', w)!r}"
+             for w in xdotool("search", "--onlyvisible", "--class", "gridora").split()]
+    return "\n".join(lines + [f"  focus: {xdotool('getwindowfocus', '-f') or 'none'}"])
 
 
 def wait_for(what, test, seconds=60):
@@ -114,8 +117,7 @@ def press(node, kind="Press"):
 
 
 def x_window(title):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                         capture_output=True, text=True).stdout.split()
+    out = xdotool("search", "--onlyvisible", "--name", f"^{title}$").split()
     return out[0] if out else None
 
 
@@ -134,7 +136,8 @@ def keys(window, window_title, *names):
     no window.)"""
     x_id = wait_for(f"the X window {window_title!r}", lambda: x_window(window_title))
     subprocess.run(["xdotool", "windowfocus", "--sync", x_id], check=True)
-    wait_for(f"{window_title!r} to be the active window with the keyboard", lambda: ready(window, x_id))
+    wait_for(f"{window_title!r} to be the active window with the keyboard",
+             lambda: ready(window, x_id))
     for name in names:
         key(name)
 
@@ -142,20 +145,15 @@ def keys(window, window_title, *names):
 def ready(window, x_id):
     """The window active in the program and X's keyboard focus still on it: a window that
     closed just before can have moved the focus after it was given."""
-    if not window.getState().contains(pyatspi.STATE_ACTIVE):
-        return False
-    focus = subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True,
-                           text=True).stdout.strip()
-    return focus == x_id
+    return (window.getState().contains(pyatspi.STATE_ACTIVE)
+            and xdotool("getwindowfocus", "-f") == x_id)
 
 
 def menu_open():
     """An open menu is a second shown window of the program named like the main one (a
     search by class finds it where a search by name does not)."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "gridora"],
-                         capture_output=True, text=True).stdout.split()
-    names = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
-                            text=True).stdout.strip() for w in ids]
+    ids = xdotool("search", "--onlyvisible", "--class", "gridora").split()
+    names = [xdotool("getwindowname", w) for w in ids]
     return names.count("Gridora") >= 2
 
 
