@@ -4,7 +4,7 @@ import pathlib
 import re
 import sys
 
-STACK = ["engine", "desktop", "ui", "app"]
+STACK = ["engine", "desktop", "help", "ui", "app"]
 root = pathlib.Path(sys.argv[1])
 owner = {}
 for rank, folder in enumerate(STACK):

@@ -2,7 +2,7 @@
 // browser both that process and the viewer show it in.
 #include "help_layout.h"
 
-#include "gridora_config.h"
+#include "help_config.h"
 #include "program_folder.h"
 
 #include <QCoreApplication>

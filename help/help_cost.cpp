@@ -2,7 +2,7 @@
 // document before the toolkit lays one out.
 #include "help_cost.h"
 
-#include "gridora_config.h"
+#include "help_config.h"
 
 #include <QCryptographicHash>
 #include <QTextBoundaryFinder>

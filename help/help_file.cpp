@@ -1,7 +1,7 @@
 // Finding the help file and reading it without letting the file hold up the window.
 #include "help_file.h"
 
-#include "gridora_config.h"
+#include "help_config.h"
 #include "program_folder.h"
 
 #include <QCoreApplication>
