@@ -1,7 +1,10 @@
 #include "layout.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <algorithm>
 
@@ -121,6 +124,24 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
     pal.setColor(QPalette::ButtonText, colour);
     pal.setColor(QPalette::Text, colour);
     widget.setPalette(pal);
+}
+
+int TextWidth(const QWidget& control) {
+    const QFontMetrics fm(control.font());
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&control)) {
+        QStyleOptionButton opt;
+        opt.initFrom(radio);
+        opt.text = radio->text();
+        const QRect contents =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+        QString plain = radio->text();
+        plain.remove(u'&');
+        return radio->width() - contents.width() + fm.horizontalAdvance(plain);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return fm.horizontalAdvance(label->text());
+    }
+    return control.width();
 }
 
 } // namespace gridora

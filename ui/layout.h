@@ -30,6 +30,9 @@ void ApplyLayout(QWidget& window, std::span<const ControlPlace> places);
 /// parent must have its size.
 void PlaceControl(QWidget& control, const QRect& designed);
 
+/// The width a label or radio button needs for its text; any other control's own width.
+int TextWidth(const QWidget& control);
+
 /// Sizes a label placed by ApplyLayout to its text, keeping the edge it was placed by.
 void FitToText(QWidget& label);
 

@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
@@ -79,29 +77,8 @@ constexpr ControlPlace Layout[] = {
 };
 // clang-format on
 
-constexpr int ItemHeight = 17;
-
 QString ComputerName() {
     return QString::fromStdString(TranslatedGameTexts().computer);
-}
-
-// The width a label or radio button needs for its text.
-int TextWidth(const QWidget& control) {
-    const QFontMetrics fm(control.font());
-    if (const auto* radio = qobject_cast<const QRadioButton*>(&control)) {
-        QStyleOptionButton opt;
-        opt.initFrom(radio);
-        opt.text = radio->text();
-        const QRect contents =
-            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
-        QString plain = radio->text();
-        plain.remove(u'&');
-        return radio->width() - contents.width() + fm.horizontalAdvance(plain);
-    }
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        return fm.horizontalAdvance(label->text());
-    }
-    return control.width();
 }
 
 // A control's rectangle as the left-to-right layout table places it, so the fitting below
@@ -136,22 +113,6 @@ void SharePair(QWidget& first, QWidget& second, int right) {
     WidenToText(second, right);
 }
 
-// Tab into a group of radio buttons lands on its checked one, as arrows move the check; the
-// others are reached by arrows or the mouse. Qt does this only once a button had the focus.
-void TabToChecked(const std::vector<QRadioButton*>& group) {
-    auto update = [group] {
-        const bool any = std::any_of(group.begin(), group.end(),
-                                     [](const QRadioButton* b) { return b->isChecked(); });
-        for (QRadioButton* b : group) {
-            b->setFocusPolicy(!any || b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        }
-    };
-    for (QRadioButton* b : group) {
-        QObject::connect(b, &QAbstractButton::toggled, b, update);
-    }
-    update();
-}
-
 // The item an arrow key moves to from group[at]: the next enabled one, or the one before,
 // round the ends; nullptr when there is none.
 QAbstractButton* Step(const std::vector<QAbstractButton*>& group, std::size_t at, bool forward) {
@@ -170,57 +131,6 @@ template <class W> W* Named(W* widget, const char* name) {
     return widget;
 }
 } // namespace
-
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent) {
-    // Named for itself: unnamed, a frame inside a group box reads as that box.
-    setAccessibleName(caption);
-    for (const QString& text : items) {
-        items_.push_back(new QRadioButton(text, this));
-    }
-    TabToChecked(items_);
-}
-
-int RadioGroup::itemIndex() const {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i]->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-void RadioGroup::setItemIndex(int index) {
-    if (index >= 0 && index < count()) {
-        items_[static_cast<std::size_t>(index)]->setChecked(true);
-        return;
-    }
-    for (QRadioButton* b : items_) {
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
-    }
-}
-
-// Items share the space below the caption in equal rows, as a radio group draws them. A
-// translation longer than its item takes the room up to the frame, as the pairs do.
-void RadioGroup::resizeEvent(QResizeEvent* e) {
-    QGroupBox::resizeEvent(e);
-    if (items_.empty()) {
-        return;
-    }
-    const int top = 15;
-    const int rowHeight = (height() - top - 4) / count();
-    const int right = width() - 1 - 3;
-    for (int i = 0; i < count(); ++i) {
-        QRadioButton* item = items_[static_cast<std::size_t>(i)];
-        QRect designed(8, top + i * rowHeight + (rowHeight - ItemHeight) / 2, width() - 16,
-                       ItemHeight);
-        item->setGeometry(designed); // measured at its designed width
-        designed.setWidth(std::clamp(TextWidth(*item), designed.width(), right + 1 - designed.x()));
-        PlaceControl(*item, designed);
-    }
-}
 
 TForm4::TForm4(QWidget* parent)
     : MessageDialog(parent, "Form4", tr("Settings"), {416, 236}, {217, 193}) {

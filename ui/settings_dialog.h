@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "message_dialog.h"
+#include "radio_group.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -19,23 +20,6 @@ namespace gridora {
 
 /// The most characters a name field takes, each counted whole (one or two UTF-16 units).
 inline constexpr int MaxNameLength = 1000;
-
-/// A captioned frame of radio items, one of which is selected.
-class RadioGroup : public QGroupBox {
-  public:
-    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
-    /// The selected item, or -1 when none is.
-    int itemIndex() const;
-    void setItemIndex(int index);
-    QRadioButton* item(int index) const { return items_[static_cast<std::size_t>(index)]; }
-    int count() const { return static_cast<int>(items_.size()); }
-
-  protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-  private:
-    std::vector<QRadioButton*> items_;
-};
 
 /// The Settings dialog, Form4.
 class TForm4 : public MessageDialog {
