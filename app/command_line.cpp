@@ -14,16 +14,6 @@
 
 namespace gridora {
 
-const char Usage[] = "Usage: gridora [OPTION]\n"
-                     "Noughts and crosses against the computer or a friend, in a window.\n"
-                     "\n"
-                     "  -h, --help     show this help and exit\n"
-                     "  -v, --version  show the name and version and exit\n"
-                     "\n"
-                     "The game takes no other arguments. The Qt toolkit's own options, such as\n"
-                     "the -session option with which a session manager restores the game, are\n"
-                     "accepted and ignored.\n";
-
 namespace {
 struct QtOption {
     std::string_view name;

@@ -30,7 +30,4 @@ bool UsableScreenScaleFactors(const char* value);
 /// Whether a QT_FONT_DPI value is a whole number from MinFontDpi to MaxFontDpi.
 bool UsableFontDpi(const char* value);
 
-/// The text --help prints.
-extern const char Usage[];
-
 } // namespace gridora

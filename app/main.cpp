@@ -1,6 +1,7 @@
 // Start-up: the command line, the application, its title and help file, the main window, the
 // message loop.
 #include "command_line.h"
+#include "command_line_output.h"
 #include "forms.h"
 #include "gridora_config.h"
 #include "help.h"
@@ -18,15 +19,13 @@ int main(int argc, char* argv[]) {
     const gridora::CommandLine line = gridora::ReadCommandLine(argc, argv);
     switch (line.action) {
     case gridora::StartAction::ShowHelp:
-        std::fputs(gridora::Usage, stdout);
-        return 0;
+        return gridora::PrintAndClose(gridora::UsageText()) ? 0 : 1;
     case gridora::StartAction::ShowVersion:
-        std::printf("gridora %s\n", gridora::config::Version);
-        return 0;
+        return gridora::PrintAndClose(std::string("gridora ") + gridora::config::Version + "\n")
+                   ? 0
+                   : 1;
     case gridora::StartAction::RefuseOption:
-        std::fprintf(stderr,
-                     "gridora: unknown option '%s'\nTry 'gridora --help' for more information.\n",
-                     line.option.c_str());
+        std::fputs(gridora::RefusalText(line.option).c_str(), stderr);
         return 2;
     case gridora::StartAction::RunGame:
         break;

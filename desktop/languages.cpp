@@ -149,7 +149,7 @@ bool InstallTranslations(const QString& language) {
     return true;
 }
 
-QString InstallSystemTranslations() {
+QString SystemLanguage() {
     const QStringList preferred = PreferredLanguages();
     const QString messages = MessagesLocale();
     // The common case decides without looking at the embedded files.
@@ -157,7 +157,11 @@ QString InstallSystemTranslations() {
         IsEnglish(QString(preferred.front()).replace(u'-', u'_').section(u'_', 0, 0))) {
         return {};
     }
-    const QString language = ChooseLanguage(preferred, messages, AvailableLanguages());
+    return ChooseLanguage(preferred, messages, AvailableLanguages());
+}
+
+QString InstallSystemTranslations() {
+    const QString language = SystemLanguage();
     return InstallTranslations(language) ? language : QString();
 }
 

@@ -34,6 +34,9 @@ QStringList AvailableLanguages();
 /// language installs nothing. Returns whether the program's translation was found.
 bool InstallTranslations(const QString& language);
 
+/// The language chosen from the system locale, empty for English; nothing is loaded.
+QString SystemLanguage();
+
 /// Chooses the language from the system locale and installs it. Returns the language.
 QString InstallSystemTranslations();
 

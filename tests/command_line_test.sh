@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The real program's command line and its start without a window system: what it prints, where,
 # and its exit code.
-#   usage: command_line_test.sh PATH-TO-GRIDORA VERSION
+#   usage: command_line_test.sh PATH-TO-GRIDORA VERSION LANGUAGE...
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/script_support.sh"
 exe=$1
 version=$2
+shift 2
+languages=("$@")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-cmdline.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -64,6 +66,56 @@ for arg in --bogus -x --help=all -reverse=yes -sessionx; do
       [ "$(printf '%s\n' "$err" | wc -l)" -eq 2 ] && [ -z "$out" ] ||
       fail_later "$arg: not one line naming it and a hint"
   fi
+done
+
+# In the user's language where the terminal takes UTF-8, whether or not the locale is generated
+# here; the refused option byte for byte, whatever its encoding.
+english_usage="Usage: gridora [OPTION]"
+for language in "${languages[@]}"; do
+  if run "--help in $language" 0 LANG="$language.UTF-8" -- --help; then
+    first=$(printf '%s\n' "$out" | head -n1)
+    [ "$first" != "$english_usage" ] && [[ "$first" == *"gridora"* ]] &&
+      [[ "$out" == *"--version"* ]] && [ -z "$err" ] ||
+      fail_later "--help in $language: not the translated usage on stdout alone ($first)"
+  fi
+  if run "an unknown option in $language" 2 LANG="$language.UTF-8" -- $'--b\xffd'; then
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 2 ] &&
+      [[ "$(printf '%s\n' "$err" | head -n1)" == "gridora: "*$'--b\xffd'* ]] &&
+      [[ "$(printf '%s\n' "$err" | sed -n 2p)" == *"gridora --help"* ]] &&
+      [[ "$err" != *"unknown option"* ]] && [ -z "$out" ] ||
+      fail_later "an unknown option in $language: not two translated lines naming it: $err"
+  fi
+done
+if run "--help in German" 0 LANG=de_DE.UTF-8 -- --help; then
+  [ "$(printf '%s\n' "$out" | head -n1)" = "Aufruf: gridora [OPTION]" ] ||
+    fail_later "--help in German: not 'Aufruf: gridora [OPTION]'"
+fi
+if run "an unknown option in French" 2 LANG=fr_FR.UTF-8 -- --bogus; then
+  [ "$err" = $'gridora: option inconnue \u00ab\u00a0--bogus\u00a0\u00bb\nSaisissez \u00ab\u00a0gridora --help\u00a0\u00bb pour plus d\u2019informations.' ] ||
+    fail_later "an unknown option in French: $err"
+fi
+for how in "LANG=de_DE" "LANG=de_DE.ISO-8859-1" "LC_ALL=C LANGUAGE=de" "LANG=en_GB.UTF-8"; do
+  # shellcheck disable=SC2086 # the assignments are words
+  if run "--help with $how" 0 $how -- --help; then
+    [ "$(printf '%s\n' "$out" | head -n1)" = "$english_usage" ] ||
+      fail_later "--help with $how: not in English"
+  fi
+done
+
+# A failed or closed output is said in one line and fails, as coreutils do.
+lost_output() { # NAME WANT-LINE REDIRECTION ARGS...
+  local name=$1 want=$2 redirection=$3 code=0
+  shift 3
+  case $redirection in
+  full) env LANG=C "$exe" "$@" </dev/null >/dev/full 2>"$work/err" || code=$? ;;
+  closed) env LANG=C "$exe" "$@" </dev/null >&- 2>"$work/err" || code=$? ;;
+  esac
+  err=$(cat "$work/err")
+  [ "$code" = 1 ] && [ "$err" = "$want" ] || fail_later "$name: exit code $code, said '$err'"
+}
+for arg in --version --help; do
+  lost_output "$arg >/dev/full" "gridora: write error: No space left on device" full "$arg"
+  lost_output "$arg >&-" "gridora: write error: Bad file descriptor" closed "$arg"
 done
 
 # No window system at all: one line with the reason, exit 1, no abort.

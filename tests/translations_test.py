@@ -233,7 +233,8 @@ def check_ts(language, work):
     copy = work / ts.name
     shutil.copy(ts, copy)
     run = subprocess.run([lupdate, "-no-obsolete", "-locations", "none",
-                          str(source / "ui"), str(source / "help"), str(source / "desktop"), "-ts", str(copy)],
+                          str(source / "ui"), str(source / "help"), str(source / "desktop"),
+                          str(source / "app"), "-ts", str(copy)],
                          capture_output=True, text=True)
     if run.returncode != 0:
         problem(ts.name, f"lupdate failed: {run.stderr}")

@@ -10,6 +10,42 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>الاستخدام: gridora [خيار]
+العب إكس أو ضد الحاسوب أو ضد صديق، في نافذة.
+
+  -h, --help     اعرض هذه المساعدة واخرج
+  -v, --version  اعرض الاسم والإصدار واخرج
+
+لا تأخذ اللعبة أي معاملات أخرى. تُقبل خيارات مجموعة أدوات Qt نفسها، مثل
+الخيار -session الذي يستعيد به مدير الجلسات اللعبة، ثم تُتجاهل.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>لمزيد من المعلومات: gridora --help</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>خطأ في الكتابة</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

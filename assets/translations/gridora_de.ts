@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Aufruf: gridora [OPTION]
+Tic-Tac-Toe gegen den Computer oder gegen Freunde, in einem Fenster.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  Namen und Version anzeigen und beenden
+
+Das Spiel nimmt keine weiteren Argumente. Die eigenen Optionen des
+Qt-Toolkits, etwa die Option -session, mit der eine Sitzungsverwaltung das
+Spiel wiederherstellt, werden angenommen und übergangen.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>„gridora --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

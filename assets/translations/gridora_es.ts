@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Uso: gridora [OPCIÓN]
+Tres en raya contra la máquina o contra un amigo, en una ventana.
+
+  -h, --help     muestra esta ayuda y sale
+  -v, --version  muestra el nombre y la versión y sale
+
+El juego no admite otros argumentos. Las opciones propias de la biblioteca
+Qt, como la opción -session con la que un gestor de sesiones restaura el
+juego, se aceptan y se pasan por alto.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Pruebe «gridora --help» para más información.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

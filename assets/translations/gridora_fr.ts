@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Utilisation&#xa0;: gridora [OPTION]
+Morpion contre l’ordinateur ou contre un ami, dans une fenêtre.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher le nom et la version et quitter
+
+Le jeu ne prend aucun autre argument. Les options propres à la bibliothèque
+Qt, comme l’option -session avec laquelle un gestionnaire de sessions
+restaure le jeu, sont acceptées et ignorées.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Saisissez «&#xa0;gridora --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erreur d’écriture</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

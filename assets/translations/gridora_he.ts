@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>שימוש: gridora [אפשרות]
+איקס עיגול נגד המחשב או נגד חבר, בחלון.
+
+  -h, --help     הצגת עזרה זו ויציאה
+  -v, --version  הצגת השם והגרסה ויציאה
+
+המשחק אינו מקבל ארגומנטים נוספים. האפשרויות של ערכת הכלים Qt עצמה, כגון
+האפשרות -session שבה מנהל הפעלות משחזר את המשחק, מתקבלות ואינן נלקחות
+בחשבון.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>אפשרות לא מוכרת: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>למידע נוסף: gridora --help</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>שגיאת כתיבה</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

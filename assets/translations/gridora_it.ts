@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Uso: gridora [OPZIONE]
+Tris contro il computer o contro un amico, in una finestra.
+
+  -h, --help     mostra questo aiuto ed esce
+  -v, --version  mostra il nome e la versione ed esce
+
+Il gioco non accetta altri argomenti. Le opzioni proprie della libreria Qt,
+come l&apos;opzione -session con cui un gestore di sessione ripristina il gioco,
+sono accettate e ignorate.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Usare «gridora --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>errore di scrittura</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>使い方: gridora [オプション]
+CPU や友だちと三目並べで対戦するゲームです（ウィンドウで遊びます）。
+
+  -h, --help     このヘルプを表示して終了する
+  -v, --version  名前とバージョンを表示して終了する
+
+このゲームはほかの引数を取りません。Qt ツールキット自体のオプション
+（セッションマネージャーがゲームを復元するときの -session オプションなど）は
+受け付けますが、無視します。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>詳しくは「gridora --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>書き込みエラー</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

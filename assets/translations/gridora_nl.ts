@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Gebruik: gridora [OPTIE]
+Boter-kaas-en-eieren tegen de computer of een vriend, in een venster.
+
+  -h, --help     deze hulp tonen en stoppen
+  -v, --version  naam en versie tonen en stoppen
+
+Het spel neemt geen andere argumenten. De eigen opties van de Qt-bibliotheek,
+zoals de optie -session waarmee een sessiebeheerder het spel herstelt, worden
+aanvaard en genegeerd.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Typ &apos;gridora --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>schrijffout</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

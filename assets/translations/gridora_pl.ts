@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Użycie: gridora [OPCJA]
+Kółko i krzyżyk z komputerem lub z przyjacielem, w oknie.
+
+  -h, --help     wyświetla tę pomoc i kończy działanie
+  -v, --version  wyświetla nazwę i wersję i kończy działanie
+
+Gra nie przyjmuje innych argumentów. Własne opcje biblioteki Qt, takie jak
+opcja -session, z którą menedżer sesji przywraca grę, są przyjmowane
+i pomijane.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Polecenie „gridora --help” wyświetli więcej informacji.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>błąd zapisu</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Uso: gridora [OPÇÃO]
+Jogo da velha contra o computador ou um amigo, em uma janela.
+
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra o nome e a versão e sai
+
+O jogo não aceita outros argumentos. As opções próprias da biblioteca Qt,
+como a opção -session com a qual um gerenciador de sessão restaura o jogo,
+são aceitas e ignoradas.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Experimente “gridora --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>erro de escrita</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Использование: gridora [ПАРАМЕТР]
+Крестики-нолики против компьютера или друга, в окне.
+
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать название и версию и выйти
+
+Других аргументов игра не принимает. Собственные параметры библиотеки Qt,
+например параметр -session, с которым менеджер сеансов восстанавливает
+игру, принимаются и не учитываются.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>По команде «gridora --help» можно получить дополнительную информацию.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>ошибка записи</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Kullanım: gridora [SEÇENEK]
+Bilgisayara ya da bir arkadaşınıza karşı XOX, bir pencerede.
+
+  -h, --help     bu yardımı gösterir ve çıkar
+  -v, --version  adı ve sürümü gösterir ve çıkar
+
+Oyun başka argüman almaz. Bir oturum yöneticisinin oyunu geri yüklerken
+kullandığı -session seçeneği gibi Qt kitaplığının kendi seçenekleri kabul
+edilir ve yok sayılır.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>bilinmeyen seçenek &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Daha fazla bilgi için &apos;gridora --help&apos; yazın.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>yazma hatası</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

@@ -10,6 +10,43 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>Використання: gridora [ПАРАМЕТР]
+Хрестики-нулики проти комп’ютера або друга, у вікні.
+
+  -h, --help     показати цю довідку і вийти
+  -v, --version  показати назву і версію і вийти
+
+Інших аргументів гра не приймає. Власні параметри бібліотеки Qt, як-от
+параметр -session, з яким менеджер сеансів відновлює гру, приймаються
+та ігноруються.
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>невідомий параметр «%1»</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>Щоб дізнатися більше, виконайте «gridora --help».</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>помилка запису</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>

@@ -10,6 +10,42 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: gridora [OPTION]
+Noughts and crosses against the computer or a friend, in a window.
+
+  -h, --help     show this help and exit
+  -v, --version  show the name and version and exit
+
+The game takes no other arguments. The Qt toolkit&apos;s own options, such as
+the -session option with which a session manager restores the game, are
+accepted and ignored.
+</source>
+        <translation>用法：gridora [选项]
+在窗口中与电脑或朋友下井字棋。
+
+  -h, --help     显示此帮助并退出
+  -v, --version  显示名称和版本并退出
+
+本游戏不接受其他参数。Qt 工具包自身的选项（例如会话管理器恢复游戏时使用的
+-session 选项）会被接受并忽略。
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>Try &apos;gridora --help&apos; for more information.</source>
+        <translation>请尝试执行“gridora --help”来获取更多信息。</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>写入错误</translation>
+    </message>
+</context>
+<context>
     <name>GameTexts</name>
     <message>
         <source>Player1</source>
