@@ -17,17 +17,16 @@ namespace gridora {
 namespace {
 const char* const Context = "CommandLine";
 
-const char* const Usage =
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "Usage: gridora [OPTION]\n"
-                      "Noughts and crosses against the computer or a friend, in a window.\n"
-                      "\n"
-                      "  -h, --help     show this help and exit\n"
-                      "  -v, --version  show the name and version and exit\n"
-                      "\n"
-                      "The game takes no other arguments. The Qt toolkit's own options, such as\n"
-                      "the -session option with which a session manager restores the game, are\n"
-                      "accepted and ignored.\n");
+const char* const Usage = QT_TRANSLATE_NOOP(
+    "CommandLine", "Usage: gridora [OPTION]\n"
+                   "Noughts and crosses against the computer or a friend, in a window.\n"
+                   "\n"
+                   "  -h, --help     show this help and exit\n"
+                   "  -v, --version  show the name and version and exit\n"
+                   "\n"
+                   "The game takes no other arguments. The Qt toolkit's own options, such as\n"
+                   "the -session option with which a session manager restores the game, are\n"
+                   "accepted and ignored.\n");
 const char* const UnknownOption = QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'");
 const char* const TryHelp =
     QT_TRANSLATE_NOOP("CommandLine", "Try 'gridora --help' for more information.");
