@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mail:</translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

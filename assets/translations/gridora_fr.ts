@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mél.&#xa0;:</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

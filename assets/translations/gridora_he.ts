@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>empty</source>
-        <translation>ריק</translation>
+        <translation>ריקה</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Email:</source>
-        <translation>דוא&quot;ל:</translation>
+        <translation>דוא״ל:</translation>
     </message>
     <message>
         <source>The Gridora team</source>
