@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Email:</source>
-        <translation>Email:</translation>
+        <translation>Correo:</translation>
     </message>
     <message>
         <source>The Gridora team</source>
