@@ -401,10 +401,10 @@ class LanguagesTest : public QObject {
         QCOMPARE(sameTexts.size(), english.size());
         QStringList wrong;
         for (std::size_t i = 0; i < english.size(); ++i) {
+            QCOMPARE(sameTexts[i].where, english[i].where);
             const Placed& en = english[i].sizedByFont ? sameTexts[i] : english[i];
             const Placed& rtl = mirrored[i];
             QCOMPARE(rtl.where, en.where);
-            QCOMPARE(sameTexts[i].where, en.where);
             QCOMPARE(rtl.parentWidth, en.parentWidth);
             const QRect want(QPoint(en.parentWidth - en.rect.right() - 1, en.rect.y()),
                              en.rect.size());
