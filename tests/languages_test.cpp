@@ -381,7 +381,8 @@ class LanguagesTest : public QObject {
     }
 
     // Every control of every window stands where the English one does, mirrored inside its
-    // parent; a label sized to its text keeps its designed edge, now its right one.
+    // parent; a label sized to its text keeps its designed edge, now its right one, and stands
+    // where the same texts put it left to right (the About box's address under a long label).
     void rightToLeftWindowsAreMirrored_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("Arabic") << "ar";
@@ -392,17 +393,21 @@ class LanguagesTest : public QObject {
         const std::vector<Placed> english = Places();
         QVERIFY(InstallTranslations(language));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        const std::vector<Placed> sameTexts = Places();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         const std::vector<Placed> mirrored = Places();
         QCOMPARE(mirrored.size(), english.size());
+        QCOMPARE(sameTexts.size(), english.size());
         QStringList wrong;
         for (std::size_t i = 0; i < english.size(); ++i) {
-            const Placed& en = english[i];
+            QCOMPARE(sameTexts[i].where, english[i].where);
+            const Placed& en = english[i].sizedByFont ? sameTexts[i] : english[i];
             const Placed& rtl = mirrored[i];
             QCOMPARE(rtl.where, en.where);
             QCOMPARE(rtl.parentWidth, en.parentWidth);
-            const QSize size = en.sizedByFont ? rtl.rect.size() : en.rect.size();
-            const QRect want(QPoint(en.parentWidth - en.rect.x() - size.width(), en.rect.y()),
-                             size);
+            const QRect want(QPoint(en.parentWidth - en.rect.right() - 1, en.rect.y()),
+                             en.rect.size());
             if (rtl.rect != want) {
                 wrong << QStringLiteral("%1 at %2,%3 %4x%5, the mirror is %6,%7 %8x%9")
                              .arg(rtl.where)

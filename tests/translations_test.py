@@ -79,22 +79,47 @@ CONCEPTS = {
                      ("SpokenTexts", "zero, in the winning line", None)],
     "email": [("TForm2", "Email:", None)],
     "panel": [("TForm1", "Information", None)],
+    "board": [("TForm1", "Board", None)],
+    "settings": [("TForm1", "&Settings", None), ("TForm4", "Settings", None)],
+    "winner": [("GameTexts", "%1 has won!", None)],
+    "empty": [("SpokenTexts", "empty", None)],
 }
 # (language, concept, term, words the term replaced): each text of the concept holds the term,
-# and so does the help; the replaced words (patterns, in any case) appear in none of them, nor
-# in the desktop entry or the AppStream data.
+# and so does the help (where a term may start a sentence or run on in lower case); the
+# replaced words (patterns, in any case) appear in none of them, nor in the desktop entry or
+# the AppStream data.
 TERMS = [
     ("ar", "new", "جديد", [r"\bابدأ\b"]),
     ("ar", "move first", "البادئ", [r"\bالبداية\b"]),
+    # The colon form fits every name; لـ before the default ones read "to a computer".
+    ("ar", "winner", "الفائز:", ["الفوز لـ"]),
+    # The computer's turn (دور, masculine) refuses a key.
+    ("ar", "computer", "حاسوب", ["دور الحاسوب ترفضه"]),
     ("de", "winning line", "Gewinnreihe", ["Gewinnlinie"]),
+    ("de", "email", "E-Mail", [r"(?<!E-)\bMail\b"]),
+    ("es", "email", "Correo", [r"\bEmail\b"]),
+    ("fr", "email", "Courriel", [r"\bMél\b"]),
+    ("fr", "board", "Grille", [r"\ble\s+plateau\b"]),
     ("he", "winning line", "קו הניצחון", ["שורת הניצחון"]),
-    ("ja", "winning line", "勝ちライン", ["勝ちの列"]),
-    ("he", "email", 'דוא"ל', ["מייל"]),
+    # Gershayim, as the help writes it, not the ASCII quote.
+    ("he", "email", "דוא״ל", ['דוא"ל', "מייל"]),
+    # The square (משבצת) is feminine.
+    ("he", "empty", "ריקה", [r"\bריק\b"]),
+    # את takes a definite object.
+    ("he", "settings", "הגדרות", [r"\bאת\s+(?:חלון\s+)?<a[^>]*>הגדרות"]),
     ("it", "help", "Guida", [r"\bAiuto\b"]),
+    ("ja", "winning line", "勝ちライン", ["勝ちの列"]),
+    ("ja", "computer", "CPU", ["コンピュータ"]),
+    ("ja", "email", "メール", [r"\bMail\b"]),
+    ("pl", "email", "E-mail", [r"\bEmail\b"]),
     ("pl", "human", "Człowiek", [r"\bOsoba\b"]),
     ("pl", "link", "Link", [r"\błącz"]),
+    ("pt_BR", "email", "E-mail", [r"\bEmail\b"]),
     ("pt_BR", "panel", "Status do jogo", ["Estado do jogo"]),
     ("ru", "easiest", "Простой", [r"\bЛегкий\b"]),
+    ("tr", "email", "E-posta", [r"(?<!E-)\bPosta\b"]),
+    # The stem: the help declines it (електронної пошти).
+    ("uk", "email", "Пошт", [r"\bEmail\b"]),
     ("uk", "computer", "Комп’ютер", [r"\bбот"]),
     ("uk", "human", "Людина", [r"\bОсоба\b"]),
     ("uk", "crosses", "Хрестики", [r"<b>Хрестик:?</b>"]),
@@ -105,9 +130,14 @@ TERMS = [
 
 
 def plain(text):
-    """A text as read: without its mnemonic and markup, one kind of Hebrew double quote."""
+    """A text as read: without its mnemonic and markup."""
     text = re.sub(r"\(&[^&\s]\)", "", text).replace("&&", "\0").replace("&", "")
-    return re.sub(r"<[^>]+>", "", text).replace("\0", "&").replace("\u05f4", '"')
+    return re.sub(r"<[^>]+>", "", text).replace("\0", "&")
+
+
+def says(text, term):
+    """Whether text holds term, its first letter in either case."""
+    return term in text or term[:1].swapcase() + term[1:] in text
 
 
 def check_terms(language, entry, metainfo):
@@ -126,9 +156,9 @@ def check_terms(language, entry, metainfo):
         for where, text in texts.items():
             if term not in plain(text):
                 problem(where, f"{text!r} does not say {term!r} ({concept})")
-        if term not in plain(html):
+        if not says(plain(html), term):
             problem(help_file.name, f"does not say {term!r} ({concept}) as the windows do")
-        others[help_file.name] = html.replace("\u05f4", '"')
+        others[help_file.name] = html
         for where, text in others.items():
             for old in replaced:
                 for found in re.findall(f".{{0,12}}{old}.{{0,12}}", text, re.IGNORECASE):

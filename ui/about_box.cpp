@@ -8,6 +8,7 @@
 #include "shell_launch.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,8 +189,28 @@ void TForm2::showEvent(QShowEvent* e) {
         laidOut_ = true;
         Image1->setPixmap(AboutPicture());
         ApplyLayout(*this, Layout);
+        FitMailRow();
     }
     MessageDialog::showEvent(e);
+}
+
+// The designed "Email:" meets the address with its italic lean, and the address ends at the
+// frame: a translation wider than that room leaves the address no room in its row, so the
+// address takes the free line below, under the label, spaced as the rows above it are.
+void TForm2::FitMailRow() {
+    const QRect frame = GroupBox1->rect();
+    const auto designed = [&frame](const QWidget& w) {
+        return Mirrored(w.layoutDirection(), w.geometry(), frame);
+    };
+    const QRect label = designed(*Label6);
+    const int lean = Label6->font().italic() ? 1 : 0;
+    const int end =
+        label.x() + QFontMetrics(Label6->font()).horizontalAdvance(Label6->text()) - lean;
+    QRect mail = designed(*Label7);
+    if (end > mail.x()) {
+        mail.moveTopLeft({label.x(), mail.y() + label.y() - designed(*Label4).y()});
+        PlaceControl(*Label7, mail);
+    }
 }
 
 void TForm2::BitBtn1Click() {

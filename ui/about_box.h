@@ -33,6 +33,8 @@ class TForm2 : public MessageDialog {
     void showEvent(QShowEvent* e) override;
 
   private:
+    /// Puts the address below a translated "Email:" too wide for the room before it.
+    void FitMailRow();
     void BitBtn1Click();
     void Label7Click();
 

@@ -60,7 +60,7 @@ accepted and ignored.
     <message>
         <source>%1 has won!</source>
         <extracomment>The winner message; %1 is the winner&apos;s name</extracomment>
-        <translation>الفوز لـ%1!</translation>
+        <translation>الفائز: %1!</translation>
     </message>
     <message>
         <source>Easiest</source>

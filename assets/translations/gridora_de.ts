@@ -329,7 +329,7 @@ Spiel wiederherstellt, werden angenommen und übergangen.
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mail:</translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

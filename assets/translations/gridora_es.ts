@@ -329,7 +329,7 @@ juego, se aceptan y se pasan por alto.
     </message>
     <message>
         <source>Email:</source>
-        <translation>Email:</translation>
+        <translation>Correo:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

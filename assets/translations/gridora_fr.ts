@@ -329,7 +329,7 @@ restaure le jeu, sont acceptées et ignorées.
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mél.&#xa0;:</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -167,7 +167,7 @@ accepted and ignored.
     </message>
     <message>
         <source>empty</source>
-        <translation>ריק</translation>
+        <translation>ריקה</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
@@ -329,7 +329,7 @@ accepted and ignored.
     </message>
     <message>
         <source>Email:</source>
-        <translation>דוא&quot;ל:</translation>
+        <translation>דוא״ל:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -329,7 +329,7 @@ CPU や友だちと三目並べで対戦するゲームです（ウィンドウ�
     </message>
     <message>
         <source>Email:</source>
-        <translation>Mail:</translation>
+        <translation>メール:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -330,8 +330,7 @@ i pomijane.
     </message>
     <message>
         <source>Email:</source>
-        <translatorcomment>&quot;E-mail:&quot; is wider than the label (46 px, room for 41)</translatorcomment>
-        <translation>Email:</translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

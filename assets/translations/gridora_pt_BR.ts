@@ -329,7 +329,7 @@ são aceitas e ignoradas.
     </message>
     <message>
         <source>Email:</source>
-        <translation>Email:</translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -329,8 +329,7 @@ edilir ve yok sayılır.
     </message>
     <message>
         <source>Email:</source>
-        <translatorcomment>&quot;E-posta:&quot; is wider than the label (54 px, room for 41)</translatorcomment>
-        <translation>Posta:</translation>
+        <translation>E-posta:</translation>
     </message>
     <message>
         <source>The Gridora team</source>

@@ -329,8 +329,7 @@ accepted and ignored.
     </message>
     <message>
         <source>Email:</source>
-        <translatorcomment>&quot;Пошта:&quot; is wider than the label (49 px, room for 41)</translatorcomment>
-        <translation>Email:</translation>
+        <translation>Пошта:</translation>
     </message>
     <message>
         <source>The Gridora team</source>
