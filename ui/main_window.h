@@ -59,9 +59,6 @@ class TForm1 : public QMainWindow, public WindowSide {
     /// The cell the keyboard cursor is on, 1 to 9.
     int CursorCell() const { return cursor_; }
 
-    /// Starts a new game and tells a screen reader so, with the computer's opening mark.
-    void StartNewGame();
-
   protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -84,6 +81,8 @@ class TForm1 : public QMainWindow, public WindowSide {
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    /// Starts a new game and tells a screen reader so, with the computer's opening mark.
+    void StartNewGame();
 
     void BuildControls();
     void BuildInformation(QWidget& client);
