@@ -65,9 +65,6 @@ class Game {
     /// empties the board. Calls nothing on the window.
     explicit Game(WindowSide& window, GameTexts texts = {});
 
-    Game(const Game&) = default;
-    Game& operator=(const Game&) = default;
-
     /// Takes the names, figures, opponent, level and first mover; starts no game, calls
     /// nothing on the window.
     void TakeSettings(const GameSettings& settings);
@@ -98,9 +95,6 @@ class Game {
 
     /// Returns what the information panel shows for the current state.
     InfoTexts Info() const;
-
-    /// Points the game at another window; used when a copy is taken over by a new owner.
-    void SetWindow(WindowSide& window) { window_ = &window; }
 
     TState State;
     std::uint8_t FirstMove = 0; // 0 = player 1 opens each new game, 1 = player 2

@@ -283,6 +283,12 @@ class WindowsCase {
         return strays_;
     }
 
+    /// Ends the case as Close does, and fails it when a dialog came up unasked.
+    void CloseExpectingNoStrays() {
+        const QStringList strays = Close();
+        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
+    }
+
     // AnswerNextModal parents its timer to the application; holding on to it lets Close
     // remove one whose dialog never came up, so it cannot answer a later case's dialog.
     std::shared_ptr<QDialog*> Answer(std::function<void(QDialog*)> answer) {

@@ -28,7 +28,7 @@ GameTexts TranslatedGameTexts() {
                                              QT_TRANSLATE_NOOP("GameTexts", "Normal"),
                                              QT_TRANSLATE_NOOP("GameTexts", "Strongest")};
     static_assert(std::size(Levels) == LevelCount, "a marked name for each level, in its order");
-    for (std::size_t i = 0; i < texts.levels.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(Levels); ++i) {
         texts.levels[i] = Std(QCoreApplication::translate("GameTexts", Levels[i]));
     }
     return texts;

@@ -191,6 +191,12 @@ void TForm1::BuildControls() {
     Panel1->setLineWidth(1);
 
     ApplyLayout(*this, Layout);
+    // The three names reach up to the information box's frame line, as designed (mirrored,
+    // from their right edge to the frame line on the left); they start in one column.
+    const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
+    nameRoom_ =
+        frameLine -
+        Mirrored(Labels[4]->layoutDirection(), Labels[4]->geometry(), GroupBox1->rect()).x();
     // Inside the board box, now that it has its size; mirrored with it, so cell 1 starts the
     // reading order in either direction.
     for (int k = 1; k <= 9; ++k) {
@@ -376,13 +382,7 @@ void TForm1::ShowInfo() {
         QLabel* label = Labels[i + 4];
         const QString text = OneLine(QString::fromStdString(*values[i]));
         if (i < 3) {
-            // The three names, up to the box's frame line (as designed; mirrored, from their
-            // right edge to the frame line on the left).
-            const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
-            const int room =
-                frameLine -
-                Mirrored(label->layoutDirection(), label->geometry(), GroupBox1->rect()).x();
-            static_cast<NameLabel*>(label)->setName(text, room);
+            static_cast<NameLabel*>(label)->setName(text, nameRoom_);
         } else {
             label->setText(text);
         }

@@ -56,6 +56,9 @@ class TForm1 : public QMainWindow, public WindowSide {
     QAction* Developerssite1;
     QAction* About1;
 
+    /// The most pixels each name in the information panel takes, up to the box's frame line.
+    int NameRoom() const { return nameRoom_; }
+
     /// The cell the keyboard cursor is on, 1 to 9.
     int CursorCell() const { return cursor_; }
 
@@ -92,6 +95,7 @@ class TForm1 : public QMainWindow, public WindowSide {
     SpokenTexts spoken_{*this}; // before the game, whose first pictures it hears
     std::optional<Game> game_;
     std::array<Picture, 10> shown_{};
+    int nameRoom_ = 0; // the most pixels a name in the information panel takes
     int cursor_ = 1;
     bool activated_ = false;
     bool dialogsQueued_ = false;
