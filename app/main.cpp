@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     gridora::InstallSystemTranslations();
 
     // The dialogs follow once the main window's first frame is on the screen.
-    gridora::CreateMainForm();
+    gridora::Form1 = new gridora::TForm1;
     gridora::Form1->show();
     QApplication::exec();
     return 0;

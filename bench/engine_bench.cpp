@@ -38,8 +38,6 @@ constexpr Position ReplyPositions[] = {
     {"WinOrBlock", "OO./XX./X..", 1},
 };
 
-constexpr const char* Levels[] = {"Easiest", "Normal", "Strongest"};
-
 // A game at the position with the computer to move.
 Game Prepared(WindowSide& window, const Position& p) {
     Game game{window};
@@ -138,8 +136,8 @@ void StrongestGames(benchmark::State& state) {
 
 const bool registered = [] {
     for (const Position& p : ReplyPositions) {
-        for (std::uint8_t level = 0; level < 3; ++level) {
-            const std::string name = std::string("ComputerMove/") + Levels[level] + "/" + p.name;
+        for (std::uint8_t level = 0; level < LevelCount; ++level) {
+            const std::string name = std::string("ComputerMove/") + LevelName(level) + "/" + p.name;
             benchmark::RegisterBenchmark(
                 name.c_str(), [&p, level](benchmark::State& s) { ComputerMove(s, p, level); });
         }

@@ -75,7 +75,10 @@ awk '$1 == "result" && $2 == "help_show_ms" {
   printf "%-36s median %.1f ms, slowest %.1f ms (%d files), target 100 ms: %s\n",
     "window'"'"'s time to show a help file", $3, $4, $5, ($4 <= 100 ? "met" : "MISSED") }' \
   "$out/help.txt"
-for level in Easiest Normal Strongest; do
+# Every level the engine has, in its order, as the benchmark names them: ComputerMove/LEVEL/...
+levels=$(awk '{ split($1, part, "/") }
+  part[1] == "ComputerMove" && !seen[part[2]]++ { print part[2] }' "$out/engine.txt")
+for level in $levels; do
   awk -v level="$level" '
     { split($1, part, "/") }
     part[1] == "ComputerMove" && part[2] == level {

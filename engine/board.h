@@ -58,9 +58,4 @@ constexpr Cell LineSum(const TBoard& board, int line) {
     return board[cells[0]] + board[cells[1]] + board[cells[2]];
 }
 
-/// Returns true when v is one of the three cell values.
-constexpr bool IsCellValue(Cell v) {
-    return v == CellEmpty || v == MarkCross || v == MarkZero;
-}
-
 } // namespace gridora

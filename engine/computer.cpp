@@ -1,4 +1,4 @@
-// The computer's turn at its three levels, with the opening book of the strongest level.
+// The computer's turn at each of its levels, with the opening book of the strongest level.
 #include "game.h"
 #include "random.h"
 
@@ -26,6 +26,8 @@ void Game::ComputerMove() {
     if (State.Active == 0) {
         return;
     }
+    // One case for each of LevelNames, weakest first.
+    static_assert(LevelCount == 3, "each level needs its play here");
     int cell = 0;
     FindResult found;
     switch (State.Difficulty) {

@@ -3,6 +3,7 @@
 
 #include "players.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace gridora {
@@ -13,17 +14,10 @@ Picture PictureOf(Cell mark) {
 }
 } // namespace
 
-const char* LevelName(std::uint8_t difficulty) {
-    switch (difficulty) {
-    case 0:
-        return "Easiest";
-    case 1:
-        return "Normal";
-    case 2:
-        return "Strongest";
-    default:
-        return "";
-    }
+std::array<std::string, LevelCount> GameTexts::EnglishLevelNames() {
+    std::array<std::string, LevelCount> names;
+    std::copy(LevelNames.begin(), LevelNames.end(), names.begin());
+    return names;
 }
 
 GameSettings DefaultSettings(const GameTexts& texts) {
@@ -44,7 +38,7 @@ void Game::TakeSettings(const GameSettings& settings) {
     PlayerOne.Figure = settings.oneOnCrosses ? 0 : 1;
     PlayerTwo.Figure = settings.oneOnCrosses ? 1 : 0;
     State.Mode = settings.computer ? 0 : 1;
-    if (settings.level >= 0 && settings.level <= 2) {
+    if (IsLevel(settings.level)) {
         State.Difficulty = static_cast<std::uint8_t>(settings.level);
     }
     if (settings.firstMove == 0 || settings.firstMove == 1) {
@@ -141,7 +135,7 @@ InfoTexts Game::Info() const {
     return {oneOnCrosses ? PlayerOne.Name : PlayerTwo.Name,
             oneOnCrosses ? PlayerTwo.Name : PlayerOne.Name,
             State.Turn == 0 ? PlayerOne.Name : PlayerTwo.Name,
-            State.Difficulty <= 2 ? texts_.levels[State.Difficulty] : std::string()};
+            IsLevel(State.Difficulty) ? texts_.levels[State.Difficulty] : std::string()};
 }
 
 } // namespace gridora

@@ -23,9 +23,6 @@ struct FindResult {
 /// cells 1, 3, 7, 9. Kept across games.
 inline int FirstCorner = 0;
 
-/// Returns the level's display name for Difficulty 0, 1 or 2.
-const char* LevelName(std::uint8_t difficulty);
-
 /// The texts the engine puts into names and messages. The defaults are the program's own
 /// English words; the window hands in their translations, so the engine needs no toolkit.
 struct GameTexts {
@@ -34,7 +31,10 @@ struct GameTexts {
     /// The winner message is winnerBefore + the winner's name + winnerAfter.
     std::string winnerBefore;
     std::string winnerAfter = " has won!";
-    std::array<std::string, 3> levels{LevelName(0), LevelName(1), LevelName(2)};
+    std::array<std::string, LevelCount> levels = EnglishLevelNames();
+
+    /// The levels' names as LevelNames holds them.
+    static std::array<std::string, LevelCount> EnglishLevelNames();
 };
 
 /// The four values of the information panel, in the order crosses, zeroes, to move, level.
@@ -52,7 +52,7 @@ struct GameSettings {
     std::string name2;             // player 2's name; against the computer the computer's
     bool oneOnCrosses = true;      // player 1 plays crosses, player 2 zeroes; else the other way
     bool computer = true;          // player 2 is the computer; else a second person
-    int level = DefaultDifficulty; // 0 "Easiest", 1 "Normal", 2 "Strongest"; else unchanged
+    int level = DefaultDifficulty; // an index of LevelNames; else unchanged
     int firstMove = 0;             // 0 player 1 opens each game, 1 player 2; else unchanged
 };
 
@@ -64,9 +64,6 @@ class Game {
     /// Sets the start-up defaults, including both player records named from texts, and
     /// empties the board. Calls nothing on the window.
     explicit Game(WindowSide& window, GameTexts texts = {});
-
-    Game(const Game&) = default;
-    Game& operator=(const Game&) = default;
 
     /// Takes the names, figures, opponent, level and first mover; starts no game, calls
     /// nothing on the window.
@@ -98,9 +95,6 @@ class Game {
 
     /// Returns what the information panel shows for the current state.
     InfoTexts Info() const;
-
-    /// Points the game at another window; used when a copy is taken over by a new owner.
-    void SetWindow(WindowSide& window) { window_ = &window; }
 
     TState State;
     std::uint8_t FirstMove = 0; // 0 = player 1 opens each new game, 1 = player 2

@@ -5,7 +5,6 @@
 #include "accessible_factory.h"
 #include "accessible_text.h"
 #include "announcer.h"
-#include "help_viewer.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -249,17 +248,9 @@ class BrowserAccessible : public QAccessibleWidget, public OwnTextAnswers {
 
     HelpViewerBrowser* browser_;
 };
-
-// A plain top-level widget reads as a bare filler; the viewer is a window with its title.
-class ViewerAccessible : public QAccessibleWidget {
-  public:
-    explicit ViewerAccessible(HelpViewer* viewer)
-        : QAccessibleWidget(viewer, QAccessible::Window) {}
-};
 } // namespace
 
-void InstallHelpAccessibility() {
-    InstallAccessible<HelpViewer, ViewerAccessible>();
+void InstallHelpBrowserAccessibility() {
     InstallAccessible<HelpViewerBrowser, BrowserAccessible>();
 }
 

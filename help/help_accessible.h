@@ -18,8 +18,8 @@ class HelpViewerBrowser : public HelpBrowser {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-/// Makes the accessible interfaces of the help viewer and its browser; called once, before
-/// the viewer is made.
-void InstallHelpAccessibility();
+/// Makes the accessible interface of the viewer's browser; called once, before the viewer is
+/// made.
+void InstallHelpBrowserAccessibility();
 
 } // namespace gridora

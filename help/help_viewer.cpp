@@ -2,6 +2,7 @@
 // never waits for it.
 #include "help_viewer.h"
 
+#include "accessible_factory.h"
 #include "announcer.h"
 #include "help_accessible.h"
 #include "help_cost.h"
@@ -9,6 +10,7 @@
 #include "help_place.h"
 #include "languages.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +36,13 @@ namespace {
 // Quiet unless asked for, e.g. QT_LOGGING_RULES="gridora.help.info=true".
 Q_LOGGING_CATEGORY(lcHelp, "gridora.help", QtWarningMsg)
 
+// A plain top-level widget reads as a bare filler; the viewer is a window with its title.
+class ViewerAccessible : public QAccessibleWidget {
+  public:
+    explicit ViewerAccessible(HelpViewer* viewer)
+        : QAccessibleWidget(viewer, QAccessible::Window) {}
+};
+
 } // namespace
 
 void HelpContext(int context) {
@@ -48,9 +57,10 @@ void HelpCommand(int command, int data) {
 }
 
 HelpViewer& HelpViewer::Instance() {
-    // Lives until the process ends. The factory comes first: the viewer's accessible
+    // Lives until the process ends. The factories come first: the viewer's accessible
     // interface is made once and kept.
-    static HelpViewer* viewer = (InstallHelpAccessibility(), new HelpViewer);
+    static HelpViewer* viewer = (InstallAccessible<HelpViewer, ViewerAccessible>(),
+                                 InstallHelpBrowserAccessibility(), new HelpViewer);
     return *viewer;
 }
 

@@ -238,8 +238,7 @@ class AccessibleTextTest : public QObject, WindowsCase {
     void cleanup() {
         HelpViewer::Instance().hide();
         RemoveTranslations();
-        const QStringList strays = Close();
-        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
+        CloseExpectingNoStrays();
     }
 
     void nameFieldsAnswerEveryQuery_data() {

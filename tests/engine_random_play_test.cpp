@@ -61,7 +61,8 @@ bool Holds(const Game& g, const Settings& s) {
 // game at the moment it is made. Keeps only the first fault.
 class Panel : public WindowSide {
   public:
-    explicit Panel(const Game& game) : game_(game) {}
+    /// Watches game, whose window this panel is; game is made after it.
+    void Watch(const Game& game) { game_ = &game; }
 
     void ShowPicture(int cell, Picture p) override {
         ++calls;
@@ -69,15 +70,15 @@ class Panel : public WindowSide {
             return Fault("a picture for cell " + std::to_string(cell));
         }
         const auto k = static_cast<std::size_t>(cell);
-        const Cell v = game_.Board[k];
+        const Cell v = game_->Board[k];
         if (p == Picture::None) {
             // Only a new game blanks buttons, and it restarts the state before that.
-            if (game_.State.MoveNo != 1 || game_.State.Active != 1) {
+            if (game_->State.MoveNo != 1 || game_->State.Active != 1) {
                 Fault("button " + std::to_string(cell) + " blanked during a game");
             }
             ended = false;
             red = 0;
-        } else if (ended || game_.State.Active == 0) {
+        } else if (ended || game_->State.Active == 0) {
             Fault(Recorder::Name(p) + " on cell " + std::to_string(cell) + " after the game's end");
         } else if (p == Picture::Cross || p == Picture::Zero) {
             if (buttons[k] != Picture::None) {
@@ -106,7 +107,7 @@ class Panel : public WindowSide {
             return Fault("a second end message, \"" + text + "\"");
         }
         ended = true;
-        const int line = CompletedLine(game_.Board);
+        const int line = CompletedLine(game_->Board);
         if (line == 0) {
             return Fault("\"" + text + "\" with no completed line");
         }
@@ -114,7 +115,7 @@ class Panel : public WindowSide {
             return Fault("\"" + text + "\" but the red buttons are not line " +
                          std::to_string(line));
         }
-        const Cell mark = game_.Board[Lines[static_cast<std::size_t>(line - 1)][0]];
+        const Cell mark = game_->Board[Lines[static_cast<std::size_t>(line - 1)][0]];
         const TPlayer& owner = MarkForFigure(PlayerOne.Figure) == mark ? PlayerOne : PlayerTwo;
         if (text != owner.Name + " has won!") {
             Fault("\"" + text + "\" when line " + std::to_string(line) + " is " + owner.Name +
@@ -129,9 +130,9 @@ class Panel : public WindowSide {
             return Fault("a second end message, a draw");
         }
         ended = true;
-        if (game_.State.MoveNo != 10) {
-            Fault("a draw at move " + std::to_string(game_.State.MoveNo));
-        } else if (const int line = CompletedLine(game_.Board); line != 0) {
+        if (game_->State.MoveNo != 10) {
+            Fault("a draw at move " + std::to_string(game_->State.MoveNo));
+        } else if (const int line = CompletedLine(game_->Board); line != 0) {
             Fault("a draw with line " + std::to_string(line) + " completed");
         }
     }
@@ -151,11 +152,16 @@ class Panel : public WindowSide {
         }
     }
 
-    const Game& game_;
+    const Game* game_ = nullptr;
 };
 
 // Returns what is wrong after an event, or nothing. click is the clicked cell, 0 when the
 // event started a new game; was and wasBoard are the state and board before it.
+// Whether v is one of the three cell values.
+constexpr bool IsCellValue(Cell v) {
+    return v == CellEmpty || v == MarkCross || v == MarkZero;
+}
+
 std::string Check(const Game& g, const Panel& panel, const TState& was, const TBoard& wasBoard,
                   int click) {
     const TBoard& b = g.Board;
@@ -266,8 +272,9 @@ TEST_F(RandomPlayTest, BoardButtonsAndMessagesStayConsistent) {
     std::mt19937 rng(seed);
     // The generator's output is the same everywhere; the standard distributions' is not.
     auto below = [&rng](std::uint32_t n) { return static_cast<std::uint8_t>(rng() % n); };
-    Panel panel(game);
-    game.SetWindow(panel);
+    Panel panel;
+    Game game{panel}; // in place of the fixture's, which shows on its recorder
+    panel.Watch(game);
     std::string history; // the events of the current game, for the failure message
     std::uint64_t refused = 0;
     Settings chosen{PlayerOne.Name,  PlayerTwo.Name,        PlayerOne.Figure, PlayerTwo.Figure,
@@ -292,7 +299,7 @@ TEST_F(RandomPlayTest, BoardButtonsAndMessagesStayConsistent) {
             chosen.figure1 = below(2);
             chosen.figure2 = chosen.figure1 == 0 ? 1 : 0;
             chosen.mode = below(2);
-            chosen.difficulty = below(3);
+            chosen.difficulty = below(LevelCount);
             chosen.firstMove = below(2);
             history = "settings mode " + std::to_string(chosen.mode) + " level " +
                       std::to_string(chosen.difficulty) + " figure " +

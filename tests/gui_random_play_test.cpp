@@ -408,7 +408,7 @@ class Run {
                 controls_.computer = false;
                 break;
             case 4:
-                controls_.level = static_cast<int>(Below(3));
+                controls_.level = static_cast<int>(Below(LevelCount));
                 ClickRadio(f.Level->item(controls_.level));
                 break;
             case 5:

@@ -64,6 +64,27 @@ inline void QuietOffscreenNoise() {
         });
 }
 
+/// Creates the main window alone, as the program does; its dialogs follow its first frame.
+inline void CreateMainForm() {
+    Form1 = new TForm1;
+}
+
+/// Creates all five windows at once.
+inline void CreateForms() {
+    CreateMainForm();
+    CreateDialogs(*Form1);
+}
+
+/// Deletes all five windows, so that each case starts afresh.
+inline void DestroyForms() {
+    delete Form1; // the dialogs are its children
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+}
+
 /// All five windows, the main one shown and active; the banner and desktop recorded.
 class Windows {
   public:
@@ -260,6 +281,12 @@ class WindowsCase {
         answerers_.clear();
         windows_.reset();
         return strays_;
+    }
+
+    /// Ends the case as Close does, and fails it when a dialog came up unasked.
+    void CloseExpectingNoStrays() {
+        const QStringList strays = Close();
+        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
     }
 
     // AnswerNextModal parents its timer to the application; holding on to it lets Close

@@ -1,9 +1,7 @@
 // On a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2, set by CTest) the main window draws
 // its pictures from their double-size renderings, not from the normal ones scaled up, and
 // keeps its layout in logical pixels.
-#include "banner.h"
-#include "forms.h"
-#include "main_window.h"
+#include "gui_support.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,13 +42,13 @@ class HiDpiTest : public QObject {
   private slots:
     void init() {
         SetBannerComponent(&banner_);
-        CreateForms();
+        test::CreateForms();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
     void cleanup() {
-        DestroyForms();
+        test::DestroyForms();
         SetBannerComponent(nullptr);
     }
 

@@ -79,10 +79,7 @@ class KeyboardTest : public QObject, WindowsCase {
 
   private slots:
     void init() { Open(); }
-    void cleanup() {
-        const QStringList strays = Close();
-        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
-    }
+    void cleanup() { CloseExpectingNoStrays(); }
 
     void arrowsMoveTheCursor_data() {
         QTest::addColumn<QString>("keys"); // l r u d

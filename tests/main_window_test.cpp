@@ -83,10 +83,7 @@ class MainWindowTest : public QObject, WindowsCase {
 
   private slots:
     void init() { Open(); }
-    void cleanup() {
-        const QStringList strays = Close();
-        QVERIFY2(strays.isEmpty(), qPrintable("unexpected dialogs: " + strays.join(", ")));
-    }
+    void cleanup() { CloseExpectingNoStrays(); }
 
     void windowIsFixedAtItsPlace() {
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Gridora"));
@@ -97,6 +94,9 @@ class MainWindowTest : public QObject, WindowsCase {
         QCOMPARE(client->size(), QSize(487, 190));
         QCOMPARE(client->y(), Form1->menuBar()->geometry().bottom() + 1);
         QCOMPARE(Form1->height(), client->geometry().bottom() + 1);
+        // A name in the information panel may reach from its column, x = 136, to the box's
+        // frame line at x = 228.
+        QCOMPARE(Form1->NameRoom(), 92);
     }
 
     // Desktops pick the icon's size (task switchers, docks); the 32 px one is the drawn picture.

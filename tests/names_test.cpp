@@ -108,7 +108,7 @@ class NamesTest : public QObject {
         RegisterLayoutFonts();
     }
     void cleanup() {
-        QCOMPARE(case_.Close(), QStringList());
+        case_.CloseExpectingNoStrays();
         RemoveTranslations();
     }
 
@@ -185,13 +185,12 @@ class NamesTest : public QObject {
         QVERIFY(*settings == Form4);
 
         // The panel: crosses, zeroes and the player to move all name them.
-        const QGroupBox* box = Form1->GroupBox1;
         for (std::size_t i = 4; i <= 6; ++i) {
             auto* label = dynamic_cast<NameLabel*>(Form1->Labels[i]);
             QVERIFY(label != nullptr);
             QCOMPARE(label->text(), name);
             QCOMPARE(AccessibleName(label), name);
-            const int room = box->contentsRect().right() + 1 - 2 - label->x();
+            const int room = Form1->NameRoom();
             QVERIFY2(label->geometry().right() < label->x() + room,
                      qPrintable(
                          QStringLiteral("%1 px wide, room for %2").arg(label->width()).arg(room)));
@@ -508,8 +507,7 @@ class NamesTest : public QObject {
                                     const QString& after) {
         const QFontMetrics fm(Form3->Panel1->font());
         return fm.horizontalAdvance(before + name + after) <= Form3->Panel1->textRect().width() &&
-               fm.horizontalAdvance(name) <=
-                   Form1->GroupBox1->contentsRect().right() - 1 - Form1->Labels[4]->x();
+               fm.horizontalAdvance(name) <= Form1->NameRoom();
     }
 
     WindowsCase case_;

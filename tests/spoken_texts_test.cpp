@@ -71,10 +71,9 @@ class SpokenTextsTest : public QObject, WindowsCase {
 
   private slots:
     void cleanup() {
-        const QStringList strays = Close();
+        CloseExpectingNoStrays();
         SetAnnouncer({});
         RemoveTranslations();
-        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(u' ')));
     }
 
     void gamesAreSpoken_data() {

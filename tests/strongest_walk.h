@@ -52,8 +52,11 @@ class StrongestWalk {
             const auto players = PlayerTable; // a new Game resets the player records
             auto n = std::make_unique<Node>();
             PlayerTable = players;
-            n->game = game;
-            n->game.SetWindow(n->window);
+            // The play, not the window: the copy shows on its own.
+            n->game.State = game.State;
+            n->game.FirstMove = game.FirstMove;
+            n->game.Board = game.Board;
+            n->game.Grid = game.Grid;
             n->window = window;
             n->savedCorner = FirstCorner;
             return n;

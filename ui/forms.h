@@ -1,5 +1,8 @@
-// The program's five windows, one instance each, created once at start-up.
+// The program's windows, one instance each: the main window, which the entry point makes and
+// shows, and the four dialogs it owns, made once after its first frame.
 #pragma once
+
+class QWidget;
 
 namespace gridora {
 
@@ -15,14 +18,9 @@ inline TForm3* Form3 = nullptr; // winner message
 inline TForm4* Form4 = nullptr; // Settings dialog
 inline TForm5* Form5 = nullptr; // draw message
 
-/// Creates the windows in their start-up order: main window, About, Settings, draw, winner.
-void CreateForms();
-/// Creates the main window alone; the program shows it before the dialogs exist.
-void CreateMainForm();
-/// Creates the four dialogs in their order, once; later calls do nothing. The main window
-/// calls it after its first frame and before it shows any dialog.
-void CreateDialogs();
-/// Deletes all five windows (tests start each case afresh).
-void DestroyForms();
+/// Creates the four dialogs as children of owner, the main window, in their order (About,
+/// Settings, draw, winner), once; later calls do nothing. The main window calls it after its
+/// first frame and before it shows any dialog.
+void CreateDialogs(QWidget& owner);
 
 } // namespace gridora

@@ -1,6 +1,7 @@
 #include "game_texts.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 namespace gridora {
 
@@ -22,9 +23,14 @@ GameTexts TranslatedGameTexts() {
         texts.winnerBefore = winner.substr(0, at);
         texts.winnerAfter = winner.substr(at + 2);
     }
-    texts.levels = {Std(QCoreApplication::translate("GameTexts", "Easiest")),
-                    Std(QCoreApplication::translate("GameTexts", "Normal")),
-                    Std(QCoreApplication::translate("GameTexts", "Strongest"))};
+    // The engine's level names, marked for the translations.
+    static constexpr const char* Levels[] = {QT_TRANSLATE_NOOP("GameTexts", "Easiest"),
+                                             QT_TRANSLATE_NOOP("GameTexts", "Normal"),
+                                             QT_TRANSLATE_NOOP("GameTexts", "Strongest")};
+    static_assert(std::size(Levels) == LevelCount, "a marked name for each level, in its order");
+    for (std::size_t i = 0; i < std::size(Levels); ++i) {
+        texts.levels[i] = Std(QCoreApplication::translate("GameTexts", Levels[i]));
+    }
     return texts;
 }
 

@@ -7,6 +7,7 @@
 #include "game_texts.h"
 #include "gridora_config.h"
 #include "help.h"
+#include "help_topics.h"
 #include "layout.h"
 #include "name_text.h"
 #include "pictures.h"
@@ -53,6 +54,13 @@ constexpr ControlPlace Layout[] = {
     {"Panel1", 136, 176, 345, 2},
 };
 // clang-format on
+
+// The banner's call: the strip it fills, in client coordinates (the top of the client area,
+// which no control takes; they start at y = 64), between the component's own fixed values,
+// which mean nothing to the window.
+constexpr QRect BannerStrip(0, 0, 483, 60);
+constexpr std::int32_t BannerHead[] = {149, 1, 0};
+constexpr std::int32_t BannerTail[] = {1, 0, 0};
 
 constexpr int BoardButtonSize = 33;
 constexpr auto BuildDialogsEvent = static_cast<QEvent::Type>(QEvent::User + 1);
@@ -183,6 +191,12 @@ void TForm1::BuildControls() {
     Panel1->setLineWidth(1);
 
     ApplyLayout(*this, Layout);
+    // The three names reach up to the information box's frame line, as designed (mirrored,
+    // from their right edge to the frame line on the left); they start in one column.
+    const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
+    nameRoom_ =
+        frameLine -
+        Mirrored(Labels[4]->layoutDirection(), Labels[4]->geometry(), GroupBox1->rect()).x();
     // Inside the board box, now that it has its size; mirrored with it, so cell 1 starts the
     // reading order in either direction.
     for (int k = 1; k <= 9; ++k) {
@@ -250,7 +264,7 @@ bool TForm1::event(QEvent* e) {
         dialogsQueued_ = true;
         QCoreApplication::postEvent(this, new QEvent(BuildDialogsEvent));
     } else if (e->type() == BuildDialogsEvent) {
-        CreateDialogs();
+        CreateDialogs(*this);
         ShowIcon();
         return true;
     }
@@ -328,7 +342,9 @@ void TForm1::FormActivate() {
     }
     activated_ = true;
     ShowIcon(); // the banner shows it
-    ServiceShow(149, 1, 0, static_cast<std::int32_t>(winId()), 0, 0, 483, 60, 1, 0, 0);
+    ServiceShow(BannerHead[0], BannerHead[1], BannerHead[2], static_cast<std::int32_t>(winId()),
+                BannerStrip.x(), BannerStrip.y(), BannerStrip.width(), BannerStrip.height(),
+                BannerTail[0], BannerTail[1], BannerTail[2]);
     spoken_.FirstShown(*game_);
 }
 
@@ -348,7 +364,7 @@ void TForm1::FormClose() {
         return;
     }
     closed_ = true;
-    ServiceClose(0, 0, 0);
+    ServiceClose(0, 0, 0); // the component's own values, as the fixed ones of ServiceShow
 }
 
 void TForm1::ShowPicture(int cell, Picture p) {
@@ -366,13 +382,7 @@ void TForm1::ShowInfo() {
         QLabel* label = Labels[i + 4];
         const QString text = OneLine(QString::fromStdString(*values[i]));
         if (i < 3) {
-            // The three names, up to the box's frame line (as designed; mirrored, from their
-            // right edge to the frame line on the left).
-            const int frameLine = GroupBox1->contentsRect().right() + 1 - 2;
-            const int room =
-                frameLine -
-                Mirrored(label->layoutDirection(), label->geometry(), GroupBox1->rect()).x();
-            static_cast<NameLabel*>(label)->setName(text, room);
+            static_cast<NameLabel*>(label)->setName(text, nameRoom_);
         } else {
             label->setText(text);
         }
@@ -381,14 +391,14 @@ void TForm1::ShowInfo() {
 }
 
 void TForm1::ShowWinnerMessage(const std::string& text) {
-    CreateDialogs();
+    CreateDialogs(*this);
     Form3->SetText(OneLine(QString::fromStdString(text)));
     Form3->SetMarks(spoken_.TakeMarksForMessage());
     Form3->exec();
 }
 
 void TForm1::ShowDrawMessage() {
-    CreateDialogs();
+    CreateDialogs(*this);
     Form5->SetMarks(spoken_.TakeMarksForMessage());
     Form5->exec();
 }
@@ -413,12 +423,15 @@ void TForm1::Settings1Click() {
 }
 
 void TForm1::Settings2Click() {
-    CreateDialogs();
-    Form4->exec();
+    CreateDialogs(*this);
+    Form4->Ask([this](const GameSettings& chosen) {
+        game_->TakeSettings(chosen);
+        StartNewGame(); // its new game refreshes the panel
+    });
 }
 
 void TForm1::Help2Click() {
-    HelpCommand(HELP_CONTENTS, 20);
+    HelpCommand(HELP_CONTENTS, ContentsData);
 }
 
 void TForm1::Homepage1Click() {
@@ -430,12 +443,12 @@ void TForm1::Developerssite1Click() {
 }
 
 void TForm1::About1Click() {
-    CreateDialogs();
+    CreateDialogs(*this);
     Form2->exec();
 }
 
 void TForm1::BitBtn1Click() {
-    HelpContext(30);
+    HelpContext(GameTopic);
 }
 
 void TForm1::BitBtn2Click() {

@@ -56,11 +56,11 @@ class TForm1 : public QMainWindow, public WindowSide {
     QAction* Developerssite1;
     QAction* About1;
 
+    /// The most pixels each name in the information panel takes, up to the box's frame line.
+    int NameRoom() const { return nameRoom_; }
+
     /// The cell the keyboard cursor is on, 1 to 9.
     int CursorCell() const { return cursor_; }
-
-    /// Starts a new game and tells a screen reader so, with the computer's opening mark.
-    void StartNewGame();
 
   protected:
     bool event(QEvent* e) override;
@@ -84,6 +84,8 @@ class TForm1 : public QMainWindow, public WindowSide {
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
+    /// Starts a new game and tells a screen reader so, with the computer's opening mark.
+    void StartNewGame();
 
     void BuildControls();
     void BuildInformation(QWidget& client);
@@ -93,6 +95,7 @@ class TForm1 : public QMainWindow, public WindowSide {
     SpokenTexts spoken_{*this}; // before the game, whose first pictures it hears
     std::optional<Game> game_;
     std::array<Picture, 10> shown_{};
+    int nameRoom_ = 0; // the most pixels a name in the information panel takes
     int cursor_ = 1;
     bool activated_ = false;
     bool dialogsQueued_ = false;

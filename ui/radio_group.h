@@ -17,6 +17,8 @@ class RadioGroup : public QGroupBox {
     int itemIndex() const;
     void setItemIndex(int index);
     QRadioButton* item(int index) const { return items_[static_cast<std::size_t>(index)]; }
+    /// Every item, from the top.
+    const std::vector<QRadioButton*>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }
 
   protected:

@@ -2,11 +2,10 @@
 
 #include "accessible_text.h"
 #include "fonts.h"
-#include "forms.h"
 #include "game_texts.h"
 #include "help.h"
+#include "help_topics.h"
 #include "layout.h"
-#include "main_window.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -199,12 +198,11 @@ void TForm4::BuildPairs() {
 
 void TForm4::BuildGroups() {
     const GameTexts texts = TranslatedGameTexts();
-    Level = Named(new RadioGroup(tr("Level"),
-                                 {QString::fromStdString(texts.levels[0]),
-                                  QString::fromStdString(texts.levels[1]),
-                                  QString::fromStdString(texts.levels[2])},
-                                 this),
-                  "Level");
+    QStringList levels;
+    for (const std::string& level : texts.levels) {
+        levels << QString::fromStdString(level);
+    }
+    Level = Named(new RadioGroup(tr("Level"), levels, this), "Level");
     //: Who moves first
     Move = Named(new RadioGroup(tr("Move"),
                                 {QString::fromStdString(texts.player1), SecondPlayerName()}, this),
@@ -223,11 +221,12 @@ void TForm4::BuildButtons() {
 }
 
 void TForm4::ConnectControls() {
-    QWidget* order[] = {Edit1,          RadioButton8,  RadioButton9,   Edit2,
-                        RadioButton1,   RadioButton2,  Level->item(0), Level->item(1),
-                        Level->item(2), Move->item(0), Move->item(1),  BitBtn1,
-                        BitBtn2,        BitBtn3};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
+    std::vector<QWidget*> order{Edit1, RadioButton8, RadioButton9,
+                                Edit2, RadioButton1, RadioButton2};
+    order.insert(order.end(), Level->items().begin(), Level->items().end());
+    order.insert(order.end(), Move->items().begin(), Move->items().end());
+    order.insert(order.end(), {BitBtn1, BitBtn2, BitBtn3});
+    for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
@@ -241,8 +240,8 @@ void TForm4::ConnectControls() {
     // The column of push buttons is a group too, from the top.
     arrowGroups_ = {{RadioButton8, RadioButton9},
                     {RadioButton1, RadioButton2},
-                    {Level->item(0), Level->item(1), Level->item(2)},
-                    {Move->item(0), Move->item(1)},
+                    {Level->items().begin(), Level->items().end()},
+                    {Move->items().begin(), Move->items().end()},
                     {BitBtn3, BitBtn2, BitBtn1}};
     for (const std::vector<QAbstractButton*>& group : arrowGroups_) {
         for (QAbstractButton* b : group) {
@@ -313,8 +312,16 @@ void TForm4::FormShow() {
     SaveControls();
 }
 
+void TForm4::Ask(std::function<void(const GameSettings&)> take) {
+    take_ = std::move(take);
+    exec();
+    take_ = nullptr;
+}
+
 void TForm4::BitBtn1Click() {
-    ApplySettings();
+    if (take_) {
+        take_(Chosen().ForGame());
+    }
     accept();
 }
 
@@ -324,7 +331,7 @@ void TForm4::BitBtn2Click() {
 }
 
 void TForm4::BitBtn3Click() {
-    HelpContext(15);
+    HelpContext(SettingsTopic);
 }
 
 void TForm4::RadioButton1Click() {
@@ -344,11 +351,6 @@ void TForm4::SaveControls() {
 
 void TForm4::RestoreControls() {
     SetChoices(Saved);
-}
-
-void TForm4::ApplySettings() {
-    Form1->engine().TakeSettings(Chosen().ForGame());
-    Form1->StartNewGame(); // its new game refreshes the panel
 }
 
 TForm4::Choices TForm4::Chosen() const {

@@ -1,5 +1,5 @@
 // The Settings dialog: names, figures, opponent, level and first mover. It is filled once,
-// keeps its controls between showings, and writes them into the game only on OK.
+// keeps its controls between showings, and hands the settings they make over only on OK.
 #pragma once
 
 #include "game.h"
@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -27,6 +28,11 @@ class TForm4 : public MessageDialog {
 
   public:
     explicit TForm4(QWidget* parent);
+
+    /// Shows the dialog until it is closed. OK hands the settings chosen to take while the
+    /// dialog is still up, so that what a new game started there says to a screen reader
+    /// waits for the window's return; Cancel gives the controls back as they were shown.
+    void Ask(std::function<void(const GameSettings&)> take);
 
     /// What the controls show: kept at each showing for Cancel, handed to the game on OK.
     /// The names as typed, which may hold what UTF-8 cannot; Cancel gives them back whole.
@@ -76,7 +82,6 @@ class TForm4 : public MessageDialog {
     void RadioButton2Click();
     void SaveControls();
     void RestoreControls();
-    void ApplySettings();
 
     void BuildPlayer1();
     void BuildPlayer2();
@@ -94,6 +99,7 @@ class TForm4 : public MessageDialog {
     void SetChoices(const Choices& choices);
 
     Choices Saved; // the controls as the dialog was shown, for Cancel
+    std::function<void(const GameSettings&)> take_; // where OK hands the settings, while asked
     // The items each arrow key moves within, in their order.
     std::vector<std::vector<QAbstractButton*>> arrowGroups_;
 };
