@@ -13,9 +13,17 @@ class HelpViewerBrowser : public HelpBrowser {
   public:
     using HelpBrowser::HelpBrowser;
 
+    /// Whether the selection is the link Tab or Shift+Tab went to, which is said as it is
+    /// reached, and not said again as a selection.
+    bool OnLinkReached() const;
+
   protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    int linkStart_ = -1;
+    int linkEnd_ = -1;
 };
 
 /// Makes the accessible interfaces of the help viewer and its browser; called once, before
