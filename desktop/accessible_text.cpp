@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextBoundaryFinder>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
@@ -96,7 +96,8 @@ TextPiece TextUnit(const QString& text, const std::vector<int>& starts, TextSide
 }
 
 CodePoints::CodePoints(const QString& text) : units_(int(text.size())) {
-    const bool pairs = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+    const bool pairs =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
     if (!pairs) {
         return;
     }

@@ -73,7 +73,8 @@ bool ReadsFromTheRight(const QTextTable& table) {
         return true;
     }
     const QTextTableCell first = table.cellAt(0, 0);
-    return first.isValid() && first.firstCursorPosition().block().textDirection() == Qt::RightToLeft;
+    return first.isValid() &&
+           first.firstCursorPosition().block().textDirection() == Qt::RightToLeft;
 }
 
 // The document's lines in reading order, each by where it starts: row by row through a table,
@@ -233,8 +234,7 @@ void HelpViewerBrowser::keyPressEvent(QKeyEvent* e) {
     } else if (across && modifiers == Qt::ControlModifier) {
         // Left and Right as the line runs: in a right-to-left line Right goes back.
         const bool rtl = textCursor().block().textDirection() == Qt::RightToLeft;
-        to = NextWordStop(*document(), textCursor().position(),
-                          (e->key() == Qt::Key_Right) != rtl);
+        to = NextWordStop(*document(), textCursor().position(), (e->key() == Qt::Key_Right) != rtl);
     }
     if (to == -2) {
         HelpBrowser::keyPressEvent(e);

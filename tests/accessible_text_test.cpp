@@ -137,7 +137,8 @@ QString CheckEveryQuery(QAccessibleTextInterface& t, const QString& text, int st
     units.push_back(int(text.size()));
     const int n = int(units.size()) - 1;
     const auto mid = [&](int start, int end) {
-        return text.mid(units[std::size_t(start)], units[std::size_t(end)] - units[std::size_t(start)]);
+        return text.mid(units[std::size_t(start)],
+                        units[std::size_t(end)] - units[std::size_t(start)]);
     };
     if (t.characterCount() != n || t.text(0, n) != text) {
         return QStringLiteral("the interface holds '%1' in %2 characters")
@@ -364,24 +365,25 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("topic");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("en, the game") << QString() << 30
-                                      << QStringList{"Line", "What it shows", "Crosses:",
-                                                     "the name of the player who plays crosses"};
+        QTest::newRow("en, the game")
+            << QString() << 30
+            << QStringList{"Line", "What it shows",
+                           "Crosses:", "the name of the player who plays crosses"};
         QTest::newRow("en, Settings and its table")
             << QString() << 15
-            << QStringList{"Setting",  "Meaning",    "Player 1", "Your name, and the figure",
-                           "Player 2", "Computer",   "Level",    "How strongly",
+            << QStringList{"Setting",  "Meaning",        "Player 1", "Your name, and the figure",
+                           "Player 2", "Computer",       "Level",    "How strongly",
                            "Move",     "Who moves first"};
         QTest::newRow("ar, the game") << QStringLiteral("ar") << 30
                                       << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
         QTest::newRow("ar, Settings and its table")
             << QStringLiteral("ar") << 15
-            << QStringList{"الإعداد", "معناه",    "اللاعب 1", "اسمك", "اللاعب 2",
+            << QStringList{"الإعداد", "معناه",   "اللاعب 1", "اسمك",   "اللاعب 2",
                            "حاسوب",   "المستوى", "مدى قوة",  "البادئ", "من يبدأ"};
         QTest::newRow("he, the menu and its table")
             << QStringLiteral("he") << 60
-            << QStringList{"הגדרות", "Ctrl+S", "פותחת את חלון", "עזרה", "Alt+ע",
-                           "פותחת את תפריט העזרה."};
+            << QStringList{"הגדרות", "Ctrl+S", "פותחת את חלון",
+                           "עזרה",   "Alt+ע",  "פותחת את תפריט העזרה."};
         QTest::newRow("he, the contents") << QStringLiteral("he") << 0 << QStringList{};
     }
     void helpReadsLineByLine() {
