@@ -527,6 +527,29 @@ bool FocusRunsRightToLeft() {
     return false;
 }
 
+// A paragraph move's key as a screen reader takes it: Orca says the line the caret reaches on
+// Up and Down, and nothing at all while Ctrl is held. In a text view Ctrl+Up and Ctrl+Down
+// reach the reader without Ctrl, which the event's own modifier state, kept, gives back on
+// the way to the widget.
+constexpr quint32 NativeControl = 0x4; // Control in X11's and xkb's modifier state
+
+bool IsUpOrDown(quint32 symbol) {
+    return symbol == 0xff52 || symbol == 0xff54     // XK_Up, XK_Down
+           || symbol == 0xff97 || symbol == 0xff99; // XK_KP_Up, XK_KP_Down
+}
+
+void ParagraphMoveAsLineMove(QObject* receiver, QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (!(modifiers & Qt::ControlModifier) && (key->nativeModifiers() & NativeControl) != 0) {
+        key->setModifiers(modifiers | Qt::ControlModifier); // on its way to the widget
+    } else if (key->spontaneous() && receiver != nullptr && receiver->isWindowType() &&
+               (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+               (key->nativeModifiers() & NativeControl) != 0 &&
+               qobject_cast<QTextEdit*>(QApplication::focusWidget()) != nullptr) {
+        key->setModifiers(modifiers & ~Qt::ControlModifier);
+    }
+}
+
 bool KeysInReadingOrder(void** data) {
     auto* receiver = static_cast<QObject*>(data[0]);
     auto* event = static_cast<QEvent*>(data[1]);
@@ -534,6 +557,11 @@ bool KeysInReadingOrder(void** data) {
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+        IsUpOrDown(key->nativeVirtualKey())) {
+        ParagraphMoveAsLineMove(receiver, key);
+        return false;
+    }
     const int own = KeyOfSymbol(key->nativeVirtualKey());
     if (own == 0 || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)) {
         return false;

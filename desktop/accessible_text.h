@@ -1,8 +1,9 @@
 // The game's own answer to a screen reader's text queries. The toolkit's answer spins for
 // good when asked for the word or sentence at the end of a text, gives a start of -1 for the
 // word before an offset inside the first word, and reports a name field's attributes as
-// empty runs, after which a reader drops the text's last character. These answers walk each
-// text once, always end, and cover the text with their runs.
+// empty runs, after which a reader drops the text's last character; it counts offsets in
+// UTF-16 units, where the accessibility bus counts characters. These answers walk each text
+// once, always end, cover the text with their runs, and count characters.
 #pragma once
 
 #include <QAccessible>
@@ -152,8 +153,9 @@ void UseOwnTextFieldAnswers();
 void CountCharactersInTextEvents();
 
 /// Makes a screen reader told of Ctrl+Left and Ctrl+Right in a right-to-left text hear the key
-/// of the way the caret goes (Right forwards, Left back), as it reads left-to-right text; the
-/// text itself gets the key as pressed. Installed once, however often called.
+/// of the way the caret goes (Right forwards, Left back), as it reads left-to-right text, and
+/// of Ctrl+Up and Ctrl+Down in a text view hear Up and Down, on which it says the line reached;
+/// the text itself gets the key as pressed. Installed once, however often called.
 void TellWordMovesInReadingOrder();
 
 } // namespace gridora

@@ -245,10 +245,6 @@ void HelpViewerBrowser::keyPressEvent(QKeyEvent* e) {
         c.setPosition(to);
         setTextCursor(c);
         ensureCursorVisible();
-        // A screen reader says nothing of a paragraph move by itself.
-        if (modifiers == Qt::ControlModifier && vertical) {
-            Announce(*window(), c.block().text());
-        }
     }
 }
 

@@ -6,9 +6,11 @@
 
 namespace gridora {
 
-/// The viewer's browser: Up and Down move the caret from line to line as laid out, in either
-/// writing direction and from cell to cell of a table; Tab and Shift+Tab go to the next and
-/// previous link from the caret and say it, as a screen reader would not.
+/// The viewer's browser: Up and Down move the caret from line to line as laid out, in reading
+/// order (through a table row by row, and within a row cell by cell in the writing direction),
+/// Ctrl+Up and Ctrl+Down from paragraph to paragraph, and Ctrl+Left and Ctrl+Right word by word
+/// without a stop at a paragraph's end; Tab and Shift+Tab go to the next and previous link from
+/// the caret and say it, as a screen reader would not.
 class HelpViewerBrowser : public HelpBrowser {
   public:
     using HelpBrowser::HelpBrowser;

@@ -410,6 +410,30 @@ def settings_table_checks():
     hear("back in the game", r"^Gridora")
 
 
+def paragraph_checks():
+    """Ctrl+Down goes to the next paragraph and Ctrl+Up back, its first line said as it is
+    reached, once (the line above, read by Up, comes after it)."""
+    import pyatspi
+    since = seen
+    reached = []
+    for k in ("ctrl+Down", "ctrl+Up"):
+        before = focused_caret()
+        key(k)
+        end = time.monotonic() + 30
+        while focused_caret() == before:
+            if time.monotonic() > end:
+                fail(f"{k}: the caret did not move from {before}")
+            time.sleep(0.05)
+        line = focused_text().queryText().getTextAtOffset(focused_caret(),
+                                                          pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        reached.append(re.escape(line.strip()[:20]))
+        hear(f"{k}: the paragraph", "^" + reached[-1])
+    key("Up")
+    hear("the line above", r".")
+    for k, line in zip(("ctrl+Down", "ctrl+Up"), reached):
+        said_once(f"{k}: the paragraph", since, "^" + line)
+
+
 def help_end_word_checks():
     """From the help's end, word moves back (Right in a right-to-left help) read a word
     each."""
@@ -495,6 +519,7 @@ def arabic_run():
     key("Down")
     hear("a line down", r".")
     tab_from_reading_position()
+    paragraph_checks()
     help_end_word_checks()
     key("Escape")
     hear("back in the game", r"^Gridora")
@@ -624,6 +649,7 @@ try:
     tab_from_reading_position()
     key("Return")
     hear("the linked topic", notification(r".+"))
+    paragraph_checks()
     help_end_word_checks()
     key("Escape")
     hear("back in the game", r"^Gridora")
