@@ -132,7 +132,7 @@ std::vector<int> OwnTextAnswers::LineStarts(const QString& text) const {
 
 const QString& OwnTextAnswers::Whole() const {
     QString all = WholeText();
-    if (all != text_ || all.isNull() != text_.isNull()) {
+    if (all != text_) {
         text_ = std::move(all);
         points_ = CodePoints(text_);
         std::fill(std::begin(unitsKnown_), std::end(unitsKnown_), false);

@@ -154,7 +154,7 @@ int NextParagraphStart(const QTextDocument& document, int position, bool down) {
     if (!down && position > block.position() && HasWords(block)) {
         return block.position();
     }
-    std::vector<int> starts = LinesInReadingOrder(document);
+    const std::vector<int> starts = LinesInReadingOrder(document);
     const auto here = std::find(starts.begin(), starts.end(), block.position());
     if (here == starts.end()) {
         return -1;
