@@ -505,7 +505,8 @@ def tab_from_reading_position():
 
 
 def arabic_run():
-    """The Arabic checks: an Arabic name in the fields, the help read down and up."""
+    """The Arabic checks: an Arabic name in the fields, the help read down and up, by paragraph
+    and word by word, the Settings table read whole; then the Hebrew help word by word."""
     key("ctrl+s")
     hear("Settings open", WORDS["settings"])
     name_field_checks()
