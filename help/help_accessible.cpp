@@ -64,57 +64,127 @@ QTextTable* TableOf(const QTextBlock& block) {
     return QTextCursor(block).currentTable();
 }
 
-// Where Down or Up puts the caret: the start of the next or previous line as laid out, and at a
-// table cell's edge the cell below or above, then the text after or before the table. The
-// toolkit's own vertical moves keep an x position, which in right-to-left text lands past a
-// paragraph's first line going down and on the same line again going up. -1 at the ends.
+// Whether a table reads from the right: the toolkit lays every table's columns out from the
+// left, so a right-to-left help writes its columns in that order and each cell's reading
+// tells which way the row runs.
+bool ReadsFromTheRight(const QTextTable& table) {
+    if (table.format().layoutDirection() == Qt::RightToLeft) {
+        return true;
+    }
+    const QTextTableCell first = table.cellAt(0, 0);
+    return first.isValid() &&
+           first.firstCursorPosition().block().textDirection() == Qt::RightToLeft;
+}
+
+// The document's lines in reading order, each by where it starts: row by row through a table,
+// and within a row cell by cell in the writing direction.
+std::vector<int> LinesInReadingOrder(const QTextDocument& document) {
+    std::vector<int> lines;
+    const auto add = [&lines](const QTextBlock& block) {
+        for (int line = 0; line < LineCount(block); ++line) {
+            lines.push_back(LineStart(block, line));
+        }
+    };
+    for (QTextBlock block = document.begin(); block.isValid();) {
+        QTextTable* table = TableOf(block);
+        if (table == nullptr) {
+            add(block);
+            block = block.next();
+            continue;
+        }
+        const bool fromTheRight = ReadsFromTheRight(*table);
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int i = 0; i < table->columns(); ++i) {
+                const int column = fromTheRight ? table->columns() - 1 - i : i;
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (!cell.isValid() || cell.row() != row || cell.column() != column) {
+                    continue; // a cell spanning several is read where it starts
+                }
+                const int end = cell.lastCursorPosition().block().position();
+                for (QTextBlock b = cell.firstCursorPosition().block();
+                     b.isValid() && b.position() <= end; b = b.next()) {
+                    add(b);
+                }
+            }
+        }
+        while (block.isValid() && TableOf(block) == table) {
+            block = block.next();
+        }
+    }
+    return lines;
+}
+
+int LineStartAt(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    if (const QTextLayout* layout = block.layout(); layout != nullptr) {
+        const QTextLine at = layout->lineForTextPosition(position - block.position());
+        return LineStart(block, at.isValid() ? at.lineNumber() : 0);
+    }
+    return block.position();
+}
+
+// Where Down or Up puts the caret: the start of the next or previous line in reading order, so
+// Up reads back what Down read. The toolkit's own vertical moves keep an x position: in
+// right-to-left text they land past a paragraph's first line going down, and in a table they
+// go to the cell below, so the cells beside it are never read. -1 at the ends.
 int NextLineStart(const QTextDocument& document, int position, bool down) {
+    const std::vector<int> lines = LinesInReadingOrder(document);
+    const auto at = std::find(lines.begin(), lines.end(), LineStartAt(document, position));
+    if (at == lines.end()) {
+        return -1;
+    }
+    if (down) {
+        return at + 1 != lines.end() ? *(at + 1) : -1;
+    }
+    return at != lines.begin() ? *(at - 1) : -1;
+}
+
+bool HasWords(const QTextBlock& block) {
+    return !block.text().trimmed().isEmpty();
+}
+
+// Where Ctrl+Down or Ctrl+Up puts the caret: the start of the next paragraph with words in it
+// in reading order, or of this one (going up from inside it) or the one before. -1 at the ends.
+int NextParagraphStart(const QTextDocument& document, int position, bool down) {
     const QTextBlock block = document.findBlock(position);
     if (!block.isValid()) {
         return -1;
     }
-    int line = 0;
-    if (const QTextLayout* layout = block.layout(); layout != nullptr) {
-        const QTextLine at = layout->lineForTextPosition(position - block.position());
-        line = at.isValid() ? at.lineNumber() : 0;
+    if (!down && position > block.position() && HasWords(block)) {
+        return block.position();
     }
-    if (down && line + 1 < LineCount(block)) {
-        return LineStart(block, line + 1);
-    }
-    if (!down && line > 0) {
-        return LineStart(block, line - 1);
-    }
-    const auto enter = [down](const QTextBlock& b) {
-        return down ? LineStart(b, 0) : LineStart(b, LineCount(b) - 1);
-    };
-    if (QTextTable* table = TableOf(block); table != nullptr) {
-        const QTextTableCell cell = table->cellAt(block.position());
-        const bool edge = down ? cell.lastCursorPosition().block() == block
-                               : cell.firstCursorPosition().block() == block;
-        if (cell.isValid() && edge) {
-            const int row = down ? cell.row() + cell.rowSpan() : cell.row() - 1;
-            if (row >= 0 && row < table->rows()) {
-                const QTextTableCell next = table->cellAt(row, cell.column());
-                return enter(down ? next.firstCursorPosition().block()
-                                  : next.lastCursorPosition().block());
-            }
-            QTextBlock past = block;
-            while (past.isValid() && TableOf(past) == table) {
-                past = down ? past.next() : past.previous();
-            }
-            return past.isValid() ? enter(past) : -1;
-        }
-    }
-    const QTextBlock next = down ? block.next() : block.previous();
-    if (!next.isValid()) {
+    const std::vector<int> starts = LinesInReadingOrder(document);
+    const auto here = std::find(starts.begin(), starts.end(), block.position());
+    if (here == starts.end()) {
         return -1;
     }
-    // A table is entered in its first column from above and from below alike, so Up reads
-    // back what Down read.
-    if (QTextTable* table = TableOf(next); !down && table != nullptr && table != TableOf(block)) {
-        return enter(table->cellAt(table->rows() - 1, 0).lastCursorPosition().block());
+    const auto paragraph = [&document](int at) {
+        const QTextBlock b = document.findBlock(at);
+        return b.position() == at && HasWords(b);
+    };
+    if (down) {
+        const auto next = std::find_if(here + 1, starts.end(), paragraph);
+        return next != starts.end() ? *next : -1;
     }
-    return enter(next);
+    const auto before = std::find_if(std::make_reverse_iterator(here), starts.rend(), paragraph);
+    return before != starts.rend() ? *before : -1;
+}
+
+// Where a word move forwards or backwards puts the caret. The toolkit stops at a paragraph's
+// end on the way, where a screen reader finds nothing between the stops to say; the move goes
+// on to the next paragraph's start, or back to the previous paragraph's last word.
+int NextWordStop(QTextDocument& document, int position, bool forwards) {
+    QTextCursor c(&document);
+    c.setPosition(position);
+    if (!c.movePosition(forwards ? QTextCursor::NextWord : QTextCursor::PreviousWord)) {
+        return -1;
+    }
+    while (c.atBlockEnd() && !(forwards ? c.atEnd() : c.atStart())) {
+        if (!c.movePosition(forwards ? QTextCursor::NextBlock : QTextCursor::PreviousWord)) {
+            break;
+        }
+    }
+    return c.position();
 }
 } // namespace
 
@@ -137,6 +207,8 @@ bool HelpViewerBrowser::focusNextPrevChild(bool next) {
     QTextCursor selected(document());
     selected.setPosition(link.start);
     selected.setPosition(link.end, QTextCursor::KeepAnchor);
+    linkStart_ = link.start;
+    linkEnd_ = link.end;
     setTextCursor(selected);
     ensureCursorVisible();
     Announce(*window(), QCoreApplication::translate("HelpViewer", "Link: %1")
@@ -144,20 +216,35 @@ bool HelpViewerBrowser::focusNextPrevChild(bool next) {
     return true;
 }
 
+bool HelpViewerBrowser::OnLinkReached() const {
+    const QTextCursor c = textCursor();
+    return c.hasSelection() && c.selectionStart() == linkStart_ && c.selectionEnd() == linkEnd_;
+}
+
 void HelpViewerBrowser::keyPressEvent(QKeyEvent* e) {
-    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
-        const int to =
-            NextLineStart(*document(), textCursor().position(), e->key() == Qt::Key_Down);
-        if (to >= 0) {
-            QTextCursor c(document());
-            c.setPosition(to);
-            setTextCursor(c);
-            ensureCursorVisible();
-        }
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    const bool vertical = e->key() == Qt::Key_Down || e->key() == Qt::Key_Up;
+    const bool across = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    int to = -2;
+    if (vertical && modifiers == Qt::NoModifier) {
+        to = NextLineStart(*document(), textCursor().position(), e->key() == Qt::Key_Down);
+    } else if (vertical && modifiers == Qt::ControlModifier) {
+        to = NextParagraphStart(*document(), textCursor().position(), e->key() == Qt::Key_Down);
+    } else if (across && modifiers == Qt::ControlModifier) {
+        // Left and Right as the line runs: in a right-to-left line Right goes back.
+        const bool rtl = textCursor().block().textDirection() == Qt::RightToLeft;
+        to = NextWordStop(*document(), textCursor().position(), (e->key() == Qt::Key_Right) != rtl);
+    }
+    if (to == -2) {
+        HelpBrowser::keyPressEvent(e);
         return;
     }
-    HelpBrowser::keyPressEvent(e);
+    if (to >= 0) {
+        QTextCursor c(document());
+        c.setPosition(to);
+        setTextCursor(c);
+        ensureCursorVisible();
+    }
 }
 
 namespace {
@@ -183,42 +270,41 @@ class BrowserAccessible : public QAccessibleWidget, public OwnTextAnswers {
         return s;
     }
 
-    void selection(int index, int* start, int* end) const override {
-        const QTextCursor c = browser_->textCursor();
-        *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
-        *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    using OwnTextAnswers::text;
+
+  protected:
+    QString WholeText() const override {
+        return browser_->document()->toPlainText(); // frame marks become line ends
     }
-    int selectionCount() const override { return browser_->textCursor().hasSelection() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int) override { setCursorPosition(cursorPosition()); }
-    void setSelection(int, int start, int end) override {
+    int Caret() const override { return browser_->textCursor().position(); }
+    void SetCaret(int units) override { browser_->setTextCursor(Cursor(units)); }
+    // A link reached by Tab is said as "Link: ..." then; read as a selection too, it would be
+    // said twice.
+    bool Selected(int* start, int* end) const override {
+        const QTextCursor c = browser_->textCursor();
+        *start = c.selectionStart();
+        *end = c.selectionEnd();
+        return c.hasSelection() && !browser_->OnLinkReached();
+    }
+    void Select(int start, int end) override {
         QTextCursor c = Cursor(start);
         c.setPosition(Clamp(end), QTextCursor::KeepAnchor);
         browser_->setTextCursor(c);
     }
-    int cursorPosition() const override { return browser_->textCursor().position(); }
-    void setCursorPosition(int position) override { browser_->setTextCursor(Cursor(position)); }
-    QString text(int start, int end) const override {
-        QString all = browser_->document()->toPlainText(); // frame marks become line ends
-        start = std::clamp(start, 0, int(all.size()));
-        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
-        return all.mid(start, end - start);
-    }
-    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
-    int characterCount() const override { return browser_->document()->characterCount() - 1; }
-    QRect characterRect(int offset) const override {
-        const QRect r = browser_->cursorRect(Cursor(offset));
+    void Deselect() override { SetCaret(Caret()); }
+    QRect UnitRect(int start) const override {
+        const QRect r = browser_->cursorRect(Cursor(start));
         return QRect(browser_->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
-    int offsetAtPoint(const QPoint& point) const override {
+    int UnitAtPoint(const QPoint& point) const override {
         return browser_->cursorForPosition(browser_->viewport()->mapFromGlobal(point)).position();
     }
-    void scrollToSubstring(int start, int) override {
+    void ScrollTo(int start, int) override {
         browser_->setTextCursor(Cursor(start));
         browser_->ensureCursorVisible();
     }
 
-  protected:
     // A line is a line as laid out; a block's last line takes its line end with it, as a line
     // of plain text does.
     std::vector<int> LineStarts(const QString&) const override {
@@ -226,7 +312,8 @@ class BrowserAccessible : public QAccessibleWidget, public OwnTextAnswers {
         for (QTextBlock block = browser_->document()->begin(); block.isValid();
              block = block.next()) {
             for (int line = 0; line < LineCount(block); ++line) {
-                const int start = std::min(LineStart(block, line), characterCount());
+                const int start =
+                    std::min(LineStart(block, line), browser_->document()->characterCount() - 1);
                 if (starts.empty() || start > starts.back()) {
                     starts.push_back(start);
                 }
@@ -239,7 +326,9 @@ class BrowserAccessible : public QAccessibleWidget, public OwnTextAnswers {
     }
 
   private:
-    int Clamp(int position) const { return std::clamp(position, 0, characterCount()); }
+    int Clamp(int position) const {
+        return std::clamp(position, 0, browser_->document()->characterCount() - 1);
+    }
     QTextCursor Cursor(int position) const {
         QTextCursor c(browser_->document());
         c.setPosition(Clamp(position));
@@ -251,6 +340,8 @@ class BrowserAccessible : public QAccessibleWidget, public OwnTextAnswers {
 } // namespace
 
 void InstallHelpBrowserAccessibility() {
+    CountCharactersInTextEvents();
+    TellWordMovesInReadingOrder();
     InstallAccessible<HelpViewerBrowser, BrowserAccessible>();
 }
 

@@ -124,11 +124,26 @@ bool SplitsACharacter(const QString& text, int at) {
 
 // Every query at every offset (and past both ends) gives a piece of the text that lies where
 // it says, the unit at an offset holds it, the units before and after meet it, and walking
-// the units forwards and backwards gives back the whole text. Returns the first fault.
+// the units forwards and backwards gives back the whole text. Offsets count characters (code
+// points), as the accessibility bus does. Returns the first fault.
 QString CheckEveryQuery(QAccessibleTextInterface& t, const QString& text, int step = 1) {
-    const int n = int(text.size());
+    std::vector<int> units; // where each character starts, and the end
+    for (int i = 0; i < text.size(); ++i) {
+        units.push_back(i);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        }
+    }
+    units.push_back(int(text.size()));
+    const int n = int(units.size()) - 1;
+    const auto mid = [&](int start, int end) {
+        return text.mid(units[std::size_t(start)],
+                        units[std::size_t(end)] - units[std::size_t(start)]);
+    };
     if (t.characterCount() != n || t.text(0, n) != text) {
-        return QStringLiteral("the interface holds '%1'").arg(t.text(0, t.characterCount()));
+        return QStringLiteral("the interface holds '%1' in %2 characters")
+            .arg(t.text(0, t.characterCount()))
+            .arg(t.characterCount());
     }
     for (Type type : Types) {
         const QString kind = QString::fromLatin1(Name(type));
@@ -143,10 +158,11 @@ QString CheckEveryQuery(QAccessibleTextInterface& t, const QString& text, int st
             const Piece after = Ask(t, TextSide::After, o, type);
             for (const Piece* p : {&at, &before, &after}) {
                 if (p->start < 0 || p->start > p->end || p->end > n ||
-                    p->text != text.mid(p->start, p->end - p->start)) {
+                    p->text != mid(p->start, p->end)) {
                     return QStringLiteral("%1 around %2: %3").arg(kind).arg(o).arg(Show(*p));
                 }
-                if (SplitsACharacter(text, p->start) || SplitsACharacter(text, p->end)) {
+                if (SplitsACharacter(text, units[std::size_t(p->start)]) ||
+                    SplitsACharacter(text, units[std::size_t(p->end)])) {
                     return QStringLiteral("%1 around %2 splits a character: %3")
                         .arg(kind)
                         .arg(o)
@@ -340,19 +356,39 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // Down reads every line once, in order, cell by cell down a table; Up reads them back in
-    // the reverse order, in a right-to-left help as in English.
+    // Down reads every line once, in reading order: through a table row by row, and within a
+    // row cell by cell in the writing direction (a right-to-left help writes its columns from
+    // the left, as they are shown). Up reads them back in the reverse order. The lines listed
+    // are heard in their order, each the start of a line read.
     void helpReadsLineByLine_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("topic");
-        QTest::newRow("en, the game") << QString() << 30;
-        QTest::newRow("ar, the game") << QStringLiteral("ar") << 30;
-        QTest::newRow("ar, Settings and its table") << QStringLiteral("ar") << 15;
-        QTest::newRow("he, the contents") << QStringLiteral("he") << 0;
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("en, the game")
+            << QString() << 30
+            << QStringList{"Line", "What it shows",
+                           "Crosses:", "the name of the player who plays crosses"};
+        QTest::newRow("en, Settings and its table")
+            << QString() << 15
+            << QStringList{"Setting",  "Meaning",        "Player 1", "Your name, and the figure",
+                           "Player 2", "Computer",       "Level",    "How strongly",
+                           "Move",     "Who moves first"};
+        QTest::newRow("ar, the game") << QStringLiteral("ar") << 30
+                                      << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        QTest::newRow("ar, Settings and its table")
+            << QStringLiteral("ar") << 15
+            << QStringList{"الإعداد", "معناه",   "اللاعب 1", "اسمك",   "اللاعب 2",
+                           "حاسوب",   "المستوى", "مدى قوة",  "البادئ", "من يبدأ"};
+        QTest::newRow("he, the menu and its table")
+            << QStringLiteral("he") << 60
+            << QStringList{"הגדרות", "Ctrl+S", "פותחת את חלון",
+                           "עזרה",   "Alt+ע",  "פותחת את תפריט העזרה."};
+        QTest::newRow("he, the contents") << QStringLiteral("he") << 0 << QStringList{};
     }
     void helpReadsLineByLine() {
         QFETCH(QString, language);
         QFETCH(int, topic);
+        QFETCH(QStringList, order);
         QTextBrowser* browser = OpenHelp(language, topic);
         QAccessibleTextInterface* t = TextOf(browser);
         if (t == nullptr) {
@@ -378,7 +414,7 @@ class AccessibleTextTest : public QObject, WindowsCase {
         const std::vector<Piece> down = read(Qt::Key_Down);
         std::vector<Piece> up = read(Qt::Key_Up);
         QVERIFY(down.size() > 20);
-        // Every line outside the tables from the topic on is heard, each once.
+        // Every line from the topic on is heard, each once.
         std::vector<int> heard;
         heard.reserve(down.size());
         for (const Piece& p : down) {
@@ -387,20 +423,25 @@ class AccessibleTextTest : public QObject, WindowsCase {
         std::vector<int> expected;
         for (QTextBlock b = browser->document()->findBlock(down.front().start); b.isValid();
              b = b.next()) {
-            if (QTextCursor(b).currentTable() == nullptr) {
-                for (int i = 0; i < std::max(b.layout()->lineCount(), 1); ++i) {
-                    expected.push_back(b.layout()->lineCount() > 0
-                                           ? b.position() + b.layout()->lineAt(i).textStart()
-                                           : b.position());
-                }
+            for (int i = 0; i < std::max(b.layout()->lineCount(), 1); ++i) {
+                expected.push_back(b.layout()->lineCount() > 0
+                                       ? b.position() + b.layout()->lineAt(i).textStart()
+                                       : b.position());
             }
         }
-        std::vector<int> outside;
-        std::copy_if(heard.begin(), heard.end(), std::back_inserter(outside), [&](int at) {
-            return QTextCursor(browser->document()->findBlock(at)).currentTable() == nullptr;
-        });
-        QCOMPARE(outside, expected);
-        QCOMPARE(std::set<int>(heard.begin(), heard.end()).size(), heard.size());
+        std::vector<int> sorted = heard;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, expected);
+        // In reading order.
+        auto next = order.cbegin();
+        for (const Piece& p : down) {
+            if (next != order.cend() && p.text.trimmed().startsWith(*next)) {
+                ++next;
+            }
+        }
+        if (next != order.cend()) {
+            QFAIL(qPrintable("not read in order: " + *next));
+        }
         // Up from the end goes back over the same lines, past the topic to the document's start.
         QVERIFY(up.size() >= down.size());
         std::vector<int> back;
@@ -410,6 +451,47 @@ class AccessibleTextTest : public QObject, WindowsCase {
         std::reverse(heard.begin(), heard.end());
         QCOMPARE(back, heard);
         QCOMPARE(up.back().start, 0);
+    }
+
+    // Ctrl+Down and Ctrl+Up go from paragraph to paragraph in reading order, and a word move
+    // at the meeting of two paragraphs takes no step without a word: Ctrl+Right from the last
+    // word goes to the next paragraph's start, Ctrl+Left from there back to that last word. In
+    // a right-to-left paragraph Ctrl+Left goes forwards.
+    void helpMovesByParagraphAndWord_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        QTest::newRow("ar") << QStringLiteral("ar");
+    }
+    void helpMovesByParagraphAndWord() {
+        QFETCH(QString, language);
+        QTextBrowser* browser = OpenHelp(language, 30);
+        QTextDocument* document = browser->document();
+        const QTextBlock heading = browser->textCursor().block();
+        QTextBlock paragraph = heading.next();
+        while (paragraph.text().trimmed().isEmpty()) {
+            paragraph = paragraph.next();
+        }
+        QTest::keyClick(browser, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(browser->textCursor().position(), paragraph.position());
+        QTest::keyClick(browser, Qt::Key_End);
+        QTest::keyClick(browser, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(browser->textCursor().position(), paragraph.position());
+        QTest::keyClick(browser, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(browser->textCursor().position(), heading.position());
+        // From the heading's start, word by word onto the paragraph.
+        const bool rtl = heading.textDirection() == Qt::RightToLeft;
+        const Qt::Key forwards = rtl ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key backwards = rtl ? Qt::Key_Right : Qt::Key_Left;
+        std::vector<int> stops{browser->textCursor().position()};
+        while (browser->textCursor().block() == heading) {
+            QTest::keyClick(browser, forwards, Qt::ControlModifier);
+            QVERIFY(browser->textCursor().position() > stops.back());
+            stops.push_back(browser->textCursor().position());
+        }
+        QCOMPARE(stops.back(), document->findBlock(stops.back()).position());
+        QVERIFY(stops[stops.size() - 2] < heading.position() + heading.length() - 1);
+        QTest::keyClick(browser, backwards, Qt::ControlModifier);
+        QCOMPARE(browser->textCursor().position(), stops[stops.size() - 2]);
     }
 
     // Tab goes to the first link after the line being read, Shift+Tab to the last one before
@@ -469,6 +551,53 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QTest::keyClick(browser, Qt::Key_Return);
         QVERIFY(!browser->textCursor().hasSelection());
         QVERIFY(browser->textCursor().position() > before);
+    }
+
+    // Offsets count characters, as the accessibility bus does, a character beyond the basic
+    // plane one like any other: in the count, the caret, selections, queries and edits.
+    void offsetsCountCharacters() {
+        QLineEdit* edit = Form4->Edit1;
+        edit->setText(QStringLiteral("Ana 🎉 Cruz")); // 10 characters in 11 units
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* t = i->textInterface();
+        QCOMPARE(t->characterCount(), 10);
+        edit->end(false);
+        QCOMPARE(t->cursorPosition(), 10);
+        QCOMPARE(t->text(0, 10), edit->text());
+        const auto at = [t](int offset, Type type) {
+            Piece p;
+            p.text = t->textAtOffset(offset, type, &p.start, &p.end);
+            return Show(p);
+        };
+        QCOMPARE(at(10, QAccessible::WordBoundary), QStringLiteral("'Cruz' (6-10)"));
+        QCOMPARE(at(-2, QAccessible::WordBoundary), QStringLiteral("'Cruz' (6-10)"));
+        QCOMPARE(at(4, QAccessible::WordBoundary), QStringLiteral("'Ana 🎉 ' (0-6)")); // no word
+        QCOMPARE(at(4, QAccessible::CharBoundary), QStringLiteral("'🎉' (4-5)"));
+        QCOMPARE(at(5, QAccessible::CharBoundary), QStringLiteral("' ' (5-6)"));
+        QCOMPARE(at(0, QAccessible::LineBoundary), QStringLiteral("'Ana 🎉 Cruz' (0-10)"));
+        int start = -1;
+        int end = -1;
+        t->attributes(3, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{0, 10}));
+        QCOMPARE(t->text(4, 5), QStringLiteral("🎉"));
+        edit->setSelection(4, 3); // units: the emoji and the space
+        t->selection(0, &start, &end);
+        QCOMPARE((std::pair{start, end}), (std::pair{4, 6}));
+        t->setSelection(0, 6, 10);
+        QCOMPARE(edit->selectedText(), QStringLiteral("Cruz"));
+        t->setCursorPosition(5);
+        QCOMPARE(edit->cursorPosition(), 6);
+        QVERIFY(!t->characterRect(9).isEmpty());
+        QVERIFY(t->characterRect(10).isEmpty());
+        QAccessibleEditableTextInterface* e = i->editableTextInterface();
+        e->insertText(5, QStringLiteral("!"));
+        QCOMPARE(edit->text(), QStringLiteral("Ana 🎉! Cruz"));
+        e->deleteText(4, 5);
+        QCOMPARE(edit->text(), QStringLiteral("Ana ! Cruz"));
+        edit->setText(QStringLiteral("😀 x"));
+        QCOMPARE(t->characterCount(), 3);
+        QCOMPARE(at(2, QAccessible::CharBoundary), QStringLiteral("'x' (2-3)"));
+        QCOMPARE(at(-1, QAccessible::WordBoundary), QStringLiteral("'x' (2-3)"));
     }
 
     // The field still edits as the toolkit's does: a reader's inserts and deletes arrive, the

@@ -7,6 +7,7 @@
 #include "text_fit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
@@ -693,6 +694,48 @@ class DialogsTest : public QObject {
             item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
         QCOMPARE(QFontMetrics(item->font()).horizontalAdvance(name) <= contents.width(), fits);
         QCOMPARE(form.Move->item(1)->geometry(), QRect(8, 71, 65, 17));
+    }
+
+    // A group's name is said once, as the focus comes into the group: a pair's item is then
+    // labelled by its group, a Level or Move item by none, since its frame is said as the focus
+    // enters it; an item an arrow reached from another of its group is labelled by none.
+    void groupNamesAreSaidOnce() {
+        TForm4 form(nullptr);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto labels = [](QWidget* w) {
+            QStringList names;
+            const auto relations =
+                QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
+            for (const auto& [label, relation] : relations) {
+                names << label->text(QAccessible::Name);
+            }
+            return names;
+        };
+        const std::pair<QWidget*, QRadioButton*> entered[] = {
+            {form.Edit1, form.RadioButton8},
+            {form.Edit2, form.RadioButton1},
+            {form.RadioButton1, form.Level->item(1)},
+            {form.Level->item(1), form.Move->item(0)},
+        };
+        for (const auto& [from, item] : entered) {
+            from->setFocus(Qt::TabFocusReason);
+            item->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), item);
+            const QWidget* group = item->parentWidget();
+            if (group == form.Level || group == form.Move) {
+                QCOMPARE(labels(item), QStringList{});
+            } else { // the first label is the one said
+                QCOMPARE(labels(item).value(0), item == form.RadioButton8 ? "Figures" : "Opponent");
+            }
+            QTest::keyClick(item, Qt::Key_Down);
+            QVERIFY(QApplication::focusWidget() != item);
+            QCOMPARE(QApplication::focusWidget()->parentWidget(), group);
+            QCOMPARE(labels(QApplication::focusWidget()), QStringList{});
+        }
+        // Asked with the focus elsewhere, a pair's item names its group.
+        QCOMPARE(labels(form.RadioButton9).value(0), QStringLiteral("Figures"));
     }
 
     void settingsShowsStartUpValues() {

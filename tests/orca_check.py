@@ -36,9 +36,15 @@ WORDS = {
         "topic": r"^Playing Gridora", "next_line": r"^The board",
         "help": r"Gridora Help", "link": r"Link: .+",
         "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
-        "setting_cell": r"^Setting", "player1_cell": r"^Player 1",
         "name": "Player1", "paragraph_line": r"^The main window shows",
         "topic_link": r"Link: The computer's levels\.?$", "link_before": r"Link: Settings\.?$",
+        "link_text": "The computer's levels",
+        "table": [r"^Setting\.?$", r"^Meaning\.?$", r"^Player 1\.?$", r"^Your name, and the figure",
+                  r"^Player 2\.?$", r"^Computer to play", r"^Level\.?$", r"^How strongly",
+                  r"^Move\.?$", r"^Who moves first"],
+        "after_table": r"^\W*OK applies",
+        "level_group": r"\bLevel\b", "move_name": r"\bMove\b", "opponent_name": r"\bOpponent\b",
+        "emoji_name": "Ana \U0001F389 Cruz",
     },
     "de": {
         "locale": "de_DE.UTF-8", "alt": r"^Alt",
@@ -61,9 +67,13 @@ WORDS = {
         "topic": r"^Gridora spielen", "next_line": r"^Das Spielfeld",
         "help": r"Gridora-Hilfe", "link": r"Verweis: .+",
         "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
-        "setting_cell": r"^Einstellung", "player1_cell": r"^Spieler 1",
         "name": "Spieler1", "paragraph_line": r"^Das Hauptfenster zeigt",
         "topic_link": r"Verweis: Die Stufen des Computers\.?$", "link_before": r"Verweis: Einstellungen\.?$",
+        "link_text": "Die Stufen des Computers",
+        "table": [r"^Einstellung\.?$", r"^Bedeutung\.?$", r"^Spieler 1\.?$", r"^Ihr Name",
+                  r"^Spieler 2\.?$", r"^Computer, um", r"^Stufe\.?$", r"^Wie stark",
+                  r"^Beginnt\.?$", r"^Wer in jedem Spiel"],
+        "after_table": r"^\W*OK übernimmt",
     },
     # The Arabic run checks the start-up sentence, the name fields and the help; Orca speaks
     # Arabic there too.
@@ -74,6 +84,11 @@ WORDS = {
         "name": "لاعب1", "paragraph_line": r"^تعرض النافذة الرئيسية",
         "new": r"لعبة جديدة\.", "turn": r"الدور: {name}\.", "player1": "لاعب1",
         "topic_link": r"رابط: مستويات الحاسوب\.?$", "link_before": r"رابط: الإعدادات\.?$",
+        "link_text": "مستويات الحاسوب",
+        "settings_topic": r"^الإعدادات\.?$", "settings_line": r"^تُفتح نافذة الإعدادات",
+        "table": [r"^الإعداد\.?$", r"^معناه\.?$", r"^اللاعب 1\.?$", r"^اسمك", r"^اللاعب 2\.?$",
+                  r"^حاسوب", r"^المستوى\.?$", r"^مدى قوة", r"^البادئ\.?$", r"^من يبدأ"],
+        "after_table": r"^\W*موافق يطبق",
     },
 }[language]
 
@@ -144,23 +159,6 @@ def hear(what, *patterns, seconds=30):
         time.sleep(0.05)
 
 
-def read_down_to(what, pattern, most=8):
-    """Presses Down until Orca has said pattern: how many lines come first depends on how wide
-    the help window could open on the screen."""
-    global seen
-    want = re.compile(pattern)
-    base = seen
-    for _ in range(most):
-        key("Down")
-        hear(f"{what}, a line further", r".")
-        for i in range(base, seen):
-            if want.search(spoken[i]):
-                print(f"ok: {what}: " + " | ".join(spoken[base:i + 1]), flush=True)
-                seen = i + 1
-                return
-    fail(f"{what}: Orca did not say {pattern!r} within {most} lines")
-
-
 def settle():
     """Returns once the game has handled what reached it before: two calls into it over the
     accessibility bus, behind the replies that hand it its keys back."""
@@ -217,13 +215,13 @@ def whole(text):
 
 
 def focused_text():
-    """The game's focused text, over the accessibility bus, or None."""
+    """The game's focused text (a name field, the help), over the accessibility bus, or None."""
     import pyatspi
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Gridora":
             return pyatspi.findDescendant(
                 app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)
-                and a.getRole() == pyatspi.ROLE_TEXT)
+                and a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
     return None
 
 
@@ -231,14 +229,6 @@ def focused_caret():
     """The caret offset of the game's focused text, read over the accessibility bus."""
     found = focused_text()
     return found.queryText().caretOffset if found is not None else None
-
-
-def wait_caret(what, offset, seconds=30):
-    end = time.monotonic() + seconds
-    while focused_caret() != offset:
-        if time.monotonic() > end:
-            fail(f"{what}: the caret did not reach {offset}")
-        time.sleep(0.05)
 
 
 def heard(pattern, seconds):
@@ -256,30 +246,57 @@ def heard(pattern, seconds):
     return False
 
 
-def held(modifier, *keys):
-    """Presses keys with modifier held, as a hand does: Orca takes a caret move for a word
-    move only while Ctrl is still down. Each move is checked by the caret, read over the bus.
-    Orca asks for the word only when it takes the move for a word move, which on a loaded
-    machine it sometimes does not (its copy of the key comes late, and it says a letter), so
-    the word must be heard for at least one of the moves. Orca takes Right for forwards, which
-    in a right-to-left field goes back, and says no word there."""
-    rtl = bool(WORDS.get("rtl"))
-    words = 0
-    subprocess.run(["xdotool", "keydown", modifier], check=True)
+def word_nav_count():
+    """How often Orca's log says it presented a word move's result."""
+    try:
+        with open(log_path, errors="replace") as log:
+            return sum("Presenting result of word nav" in line for line in log)
+    except OSError:
+        return 0
+
+
+def word_moves(*keys):
+    """Presses the keys with Ctrl held, as a hand does: Orca takes a caret move for a word move
+    only while Ctrl is still down. After each move the words between the caret's last place and
+    its new one, read over the bus, are heard, in right-to-left text as in left-to-right text
+    (where Right moves back). Orca asks for the word only when it takes the move for a word
+    move, which on a loaded machine it sometimes does not (its copy of the key comes late, and
+    it says a letter): such a move is let pass, a word move it took and said nothing for fails,
+    and so does a run where it took none."""
+    taken = 0
+    subprocess.run(["xdotool", "keydown", "ctrl"], check=True)
     try:
         for k in keys:
+            field = focused_text()
+            if field is None:
+                fail("no focused text on the accessibility bus")
+            before = field.queryText().caretOffset
+            presented = word_nav_count()
             subprocess.run(["xdotool", "key", k], check=True)
-            forwards = k == ("Left" if rtl else "Right")
-            wait_caret(f"{modifier}+{k}", len(WORDS["name"]) if forwards else 0)
-            if not rtl and heard(whole(WORDS["name"]), 10):
-                words += 1
-                print(f"ok: {modifier}+{k}: the caret moved a word, and Orca read it", flush=True)
+            end = time.monotonic() + 30
+            while focused_caret() == before:
+                if time.monotonic() > end:
+                    fail(f"ctrl+{k}: the caret did not move from {before}")
+                time.sleep(0.05)
+            after = focused_caret()
+            text = focused_text().queryText()
+            words = text.getText(min(before, after), max(before, after)).strip()
+            if not words:
+                fail(f"ctrl+{k}: the caret moved from {before} to {after} over no word")
+            if heard(whole(words), 10):
+                taken += 1
+                print(f"ok: ctrl+{k}: the caret moved from {before} to {after}, and Orca read "
+                      f"{words!r}", flush=True)
+            elif word_nav_count() > presented:
+                fail(f"ctrl+{k}: Orca took the word move from {before} to {after} and did not "
+                     f"say {words!r}")
             else:
-                print(f"ok: {modifier}+{k}: the caret moved a word", flush=True)
+                print(f"ok: ctrl+{k}: the caret moved a word; Orca did not take it for a word "
+                      "move", flush=True)
     finally:
-        subprocess.run(["xdotool", "keyup", modifier], check=True)
-    if not rtl and words == 0:
-        fail(f"{modifier}+arrows: Orca read the word for none of the moves")
+        subprocess.run(["xdotool", "keyup", "ctrl"], check=True)
+    if taken == 0:
+        fail(f"ctrl+{'/'.join(keys)}: Orca read the words of none of the moves")
 
 
 def name_field_checks():
@@ -291,7 +308,7 @@ def name_field_checks():
     hear("the name, whole", whole(WORDS["name"]))
     key("End")
     back, on = ("Right", "Left") if WORDS.get("rtl") else ("Left", "Right")
-    held("ctrl", back, on, back, on)
+    word_moves(back, on, back, on)
     field = focused_text()
     if field is None:
         fail("no focused name field on the accessibility bus")
@@ -302,6 +319,146 @@ def name_field_checks():
     print("ok: the name field answered the word and sentence at every offset", flush=True)
     settle()
     print("ok: the game still answers over the accessibility bus", flush=True)
+
+
+def emoji_name_checks():
+    """A name with a character beyond the basic plane, cut and pasted back into player 1's
+    field, is read whole as the focus comes back to it, and word by word from its end."""
+    field = focused_text()
+    if field is None:
+        fail("no focused name field on the accessibility bus")
+    name = WORDS["emoji_name"]
+    field.queryEditableText().setTextContents(name)
+    wait_for_text(field, name)
+    key("ctrl+a")
+    key("ctrl+x")
+    wait_for_text(field, "")
+    key("ctrl+v")
+    wait_for_text(field, name)
+    key("Tab")
+    hear("Figures group", WORDS["figures"], WORDS["crosses"])
+    key("shift+Tab")
+    hear("the pasted name, whole", whole(name))
+    key("End")
+    word_moves("Left", "Left", "Right")
+    field = focused_text()
+    field.queryEditableText().setTextContents(WORDS["name"])
+    wait_for_text(field, WORDS["name"])
+
+
+def wait_for_text(field, text, seconds=30):
+    end = time.monotonic() + seconds
+    while field.queryText().getText(0, -1) != text:
+        if time.monotonic() > end:
+            fail(f"the field did not come to hold {text!r}")
+        time.sleep(0.05)
+
+
+def said_once(what, since, pattern):
+    """Orca has said pattern once since the given utterance, not again."""
+    found = [line for line in spoken[since:seen] if re.search(pattern, line)]
+    if len(found) != 1:
+        fail(f"{what}: said {len(found)} times, not once: {spoken[since:seen]!r}")
+    print(f"ok: {what}: said once", flush=True)
+
+
+def table_checks():
+    """From the line above a help table: Down reads every cell, in reading order, each line
+    once, on to the first line after the table; Up reads the same lines back."""
+    global seen
+    down = []
+    for _ in range(60):
+        key("Down")
+        hear("a line down", r".")
+        down.append(spoken[seen - 1])
+        if re.search(WORDS["after_table"], down[-1]):
+            break
+    else:
+        fail(f"reading down never left the table: {down!r}")
+    cells = iter(WORDS["table"])
+    wanted = next(cells)
+    for line in down:
+        if wanted is not None and re.search(wanted, line):
+            wanted = next(cells, None)
+    if wanted is not None:
+        fail(f"reading down the table missed {wanted!r}: {down!r}")
+    if len(set(down)) != len(down):
+        fail(f"reading down the table read a line twice: {down!r}")
+    up = []
+    for _ in range(len(down) - 1):
+        key("Up")
+        hear("a line up", r".")
+        up.append(spoken[seen - 1])
+    if up != down[-2::-1]:
+        fail(f"reading up did not read the table back: down {down!r}, up {up!r}")
+    print("ok: the table down: " + " | ".join(down), flush=True)
+    print("ok: the table up: " + " | ".join(up), flush=True)
+
+
+def settings_table_checks():
+    """In Settings, F1 opens the Settings topic; its table is read whole both ways."""
+    key("ctrl+s")
+    hear("Settings open", WORDS["settings"])
+    key("F1")
+    hear("the Settings topic", WORDS["help"], WORDS["settings_topic"])
+    key("Down")
+    hear("the topic's first line", WORDS["settings_line"])
+    table_checks()
+    key("Escape")
+    hear("back in Settings", WORDS["settings"])
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+
+
+def paragraph_checks():
+    """Ctrl+Down goes to the next paragraph and Ctrl+Up back, its first line said as it is
+    reached, once (the line above, read by Up, comes after it)."""
+    import pyatspi
+    since = seen
+    reached = []
+    for k in ("ctrl+Down", "ctrl+Up"):
+        before = focused_caret()
+        key(k)
+        end = time.monotonic() + 30
+        while focused_caret() == before:
+            if time.monotonic() > end:
+                fail(f"{k}: the caret did not move from {before}")
+            time.sleep(0.05)
+        line = focused_text().queryText().getTextAtOffset(focused_caret(),
+                                                          pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+        reached.append(re.escape(line.strip()[:20]))
+        hear(f"{k}: the paragraph", "^" + reached[-1])
+    key("Up")
+    hear("the line above", r".")
+    for k, line in zip(("ctrl+Down", "ctrl+Up"), reached):
+        said_once(f"{k}: the paragraph", since, "^" + line)
+
+
+def help_end_word_checks():
+    """From the help's end, word moves back (Right in a right-to-left help) read a word
+    each."""
+    key("ctrl+End")
+    hear("the help's last line", r".")
+    back, on = ("Right", "Left") if WORDS.get("rtl") else ("Left", "Right")
+    word_moves(back, back, back, on)
+
+
+def hebrew_help_checks():
+    """A game in Hebrew: its help read word by word from its end."""
+    global game
+    env_he = dict(env, LANGUAGE="he", LANG="he_IL.UTF-8")
+    game.terminate()
+    game.wait()
+    game = subprocess.Popen([exe], env=env_he, stdin=subprocess.DEVNULL,
+                            stdout=open(os.path.join(work, "app-he.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    hear("the Hebrew game window", r"^Gridora")
+    key("F1")
+    hear("the Hebrew help", r"העזרה של Gridora")
+    help_end_word_checks()
+    key("Escape")
+    hear("back in the game", r"^Gridora")
+    print("PASS: Orca read the Hebrew help word by word", flush=True)
 
 
 def computer_item_checks():
@@ -337,16 +494,19 @@ def line_by_line_checks(lines=4):
 def tab_from_reading_position():
     """After a few lines of a topic: Tab says the next link after the reading position, not the
     document's first; Shift+Tab the one before; Tab again the next."""
+    since = seen
     key("Tab")
     hear("the next link from the reading position", notification(WORDS["topic_link"]))
     key("shift+Tab")
     hear("the link before", notification(WORDS["link_before"]))
+    said_once("the link Tab reached", since, re.escape(WORDS["link_text"]))
     key("Tab")
     hear("the next link again", notification(WORDS["topic_link"]))
 
 
 def arabic_run():
-    """The Arabic checks: an Arabic name in the fields, the help read down and up."""
+    """The Arabic checks: an Arabic name in the fields, the help read down and up, by paragraph
+    and word by word, the Settings table read whole; then the Hebrew help word by word."""
     key("ctrl+s")
     hear("Settings open", WORDS["settings"])
     name_field_checks()
@@ -360,9 +520,13 @@ def arabic_run():
     key("Down")
     hear("a line down", r".")
     tab_from_reading_position()
+    paragraph_checks()
+    help_end_word_checks()
     key("Escape")
     hear("back in the game", r"^Gridora")
+    settings_table_checks()
     print("PASS: Orca read the Arabic name and help", flush=True)
+    hebrew_help_checks()
 
 
 hear("Orca start", WORDS["ready"], seconds=60)
@@ -402,12 +566,17 @@ try:
     key("ctrl+s")
     hear("Settings open", WORDS["settings"])
     name_field_checks()
+    if "emoji_name" in WORDS:
+        emoji_name_checks()
     key("Tab")
     hear("Figures group", WORDS["figures"], WORDS["crosses"])
+    since = seen
     key("Tab")
     hear("Opponent group", WORDS["opponent"], "^" + WORDS["computer"])
     key("Right")  # the pair lies side by side
     hear("Human", WORDS["human"])
+    if "opponent_name" in WORDS:
+        said_once("the Opponent group's name", since, WORDS["opponent_name"])
     computer_item_checks()
     key("Return")
     # Two persons: a win on the top row, the message, the line after OK; then a refused key.
@@ -442,12 +611,18 @@ try:
     not_said_again("the draw's last mark", after_draw, mark("cross", 9))
     key("Left")
     hear("Computer", "^" + WORDS["computer"])
+    since = seen
     key("Tab")
     hear("Level group", "^" + WORDS["normal"])
+    if "level_group" in WORDS:
+        said_once("the Level group's name", since, WORDS["level_group"])
+    since = seen
     key("Tab")
     hear("Move group", WORDS["move_group"], "^" + WORDS["player1"])
     key("Down")
     hear("player 2 first", "^" + WORDS["player2"])
+    if "move_name" in WORDS:
+        said_once("the Move group's name", since, WORDS["move_name"])
     key("Return")
     hear("the computer's opening move", notification(WORDS["new"], mark("zero"), turn("player1")))
 
@@ -475,22 +650,12 @@ try:
     tab_from_reading_position()
     key("Return")
     hear("the linked topic", notification(r".+"))
+    paragraph_checks()
+    help_end_word_checks()
     key("Escape")
     hear("back in the game", r"^Gridora")
-    # In Settings, F1 opens the Settings topic; its table reads cell by cell.
-    key("ctrl+s")
-    hear("Settings open", WORDS["settings"])
-    key("F1")
-    hear("the Settings topic", WORDS["help"], WORDS["settings_topic"])
-    key("Down")
-    hear("the topic's first line", WORDS["settings_line"])
-    read_down_to("a table's heading cell", WORDS["setting_cell"] + "$")
-    key("Down")
-    hear("the cell below", WORDS["player1_cell"] + "$")
-    key("Escape")
-    hear("back in Settings", WORDS["settings"])
-    key("Escape")
-    hear("back in the game", r"^Gridora")
+    # In Settings, F1 opens the Settings topic; its table reads whole, down and up.
+    settings_table_checks()
     stray = [line for line in spoken if "\ufdd0" in line or "\ufdd1" in line]
     if stray:
         fail(f"frame marks spoken: {stray!r}")

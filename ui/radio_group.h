@@ -28,6 +28,12 @@ class RadioGroup : public QGroupBox {
     std::vector<QRadioButton*> items_;
 };
 
+/// Makes every radio item say its group's name once: as the focus comes into the group, not
+/// again for each item the arrows reach in it. An item framed by a RadioGroup is named by the
+/// frame, which a screen reader says as the focus enters it; the item is not labelled by it
+/// too. Call before the first radio item is made.
+void NameGroupsOnce();
+
 /// Makes Tab into a group of radio buttons land on its checked one, as arrows move the check;
 /// the others are reached by arrows or the mouse.
 void TabToChecked(const std::vector<QRadioButton*>& group);

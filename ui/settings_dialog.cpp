@@ -137,6 +137,7 @@ TForm4::TForm4(QWidget* parent)
     // Before the name fields: a screen reader's word query at the end of a name would
     // otherwise hang the game.
     UseOwnTextFieldAnswers();
+    NameGroupsOnce();
     BuildPlayer1();
     BuildPlayer2();
     BuildPairs();
