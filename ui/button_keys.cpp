@@ -1,0 +1,80 @@
+#include "button_keys.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
+#include <chrono>
+
+namespace gridora {
+
+namespace {
+// As long as the toolkit's animated click holds a button down.
+constexpr std::chrono::milliseconds PressedLook{100};
+
+// One filter for every such button; it keeps no state of its own.
+class KeyPressFilter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (e->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            // Enter with a modifier keeps what the toolkit does with it (in a dialog, the
+            // button's own click; elsewhere nothing).
+            if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+                (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+                return false;
+            }
+            if (!key->isAutoRepeat()) {
+                button->click();
+            }
+            return true;
+        }
+        // An ambiguous mnemonic only moves the focus, which the toolkit does.
+        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+            PressAtOnce(*button);
+            return true;
+        }
+        return false;
+    }
+};
+
+KeyPressFilter& Filter() {
+    static KeyPressFilter* filter = new KeyPressFilter; // lives as long as the buttons may
+    return *filter;
+}
+} // namespace
+
+void ActOnKeyPress(QAbstractButton& button) {
+    button.installEventFilter(&Filter());
+    // A held shortcut is one press too; the repeats are not delivered.
+    button.setShortcutAutoRepeat(false);
+}
+
+void PressAtOnce(QAbstractButton& button) {
+    if (!button.isEnabled()) {
+        return;
+    }
+    const QPointer<QAbstractButton> guard(&button);
+    button.click();
+    // The action may have closed the window or removed the button.
+    if (guard == nullptr || !guard->isVisible() || guard->isDown()) {
+        return;
+    }
+    guard->setDown(true);
+    QTimer::singleShot(PressedLook, guard.data(), [b = guard.data()] {
+        // A mouse press on the button meanwhile is its own: its release lets the button up.
+        if (!(b->underMouse() && (QGuiApplication::mouseButtons() & Qt::LeftButton))) {
+            b->setDown(false);
+        }
+    });
+}
+
+bool WithoutShortcutModifiers(const QKeyEvent& e) {
+    return (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+           Qt::NoModifier;
+}
+
+} // namespace gridora
