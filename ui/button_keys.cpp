@@ -32,10 +32,16 @@ class KeyPressFilter : public QObject {
             }
             return true;
         }
-        // An ambiguous mnemonic only moves the focus, which the toolkit does.
-        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
-            PressAtOnce(*button);
-            return true;
+        if (e->type() == QEvent::Shortcut) {
+            const auto* shortcut = static_cast<QShortcutEvent*>(e);
+            // A held shortcut is one press too. The button's shortcut is known by its number,
+            // which only its events tell; it is set anew with the button's text.
+            button->setShortcutAutoRepeat(shortcut->shortcutId(), false);
+            // An ambiguous mnemonic only moves the focus, which the toolkit does.
+            if (!shortcut->isAmbiguous()) {
+                PressAtOnce(*button);
+                return true;
+            }
         }
         return false;
     }
@@ -49,8 +55,6 @@ KeyPressFilter& Filter() {
 
 void ActOnKeyPress(QAbstractButton& button) {
     button.installEventFilter(&Filter());
-    // A held shortcut is one press too; the repeats are not delivered.
-    button.setShortcutAutoRepeat(false);
 }
 
 void PressAtOnce(QAbstractButton& button) {

@@ -192,7 +192,7 @@ void TForm1::BuildControls() {
     // Alt+H belongs to the Help menu; the button, still captioned "&Help", answers F1.
     BitBtn1->setShortcut(QKeySequence(Qt::Key_F1));
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) {
-        ActOnKeyPress(*b); // once their shortcuts are set
+        ActOnKeyPress(*b);
     }
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
