@@ -67,13 +67,23 @@ void PressAtOnce(QAbstractButton& button) {
     if (guard == nullptr || !guard->isVisible() || guard->isDown()) {
         return;
     }
-    guard->setDown(true);
-    QTimer::singleShot(PressedLook, guard.data(), [b = guard.data()] {
-        // A mouse press on the button meanwhile is its own: its release lets the button up.
-        if (!(b->underMouse() && (QGuiApplication::mouseButtons() & Qt::LeftButton))) {
-            b->setDown(false);
-        }
-    });
+    QAbstractButton* b = guard.data();
+    b->setDown(true);
+    // One timer a button, made at its first press, lets it up again.
+    auto* up = b->findChild<QTimer*>(QStringLiteral("pressedLook"), Qt::FindDirectChildrenOnly);
+    if (up == nullptr) {
+        up = new QTimer(b);
+        up->setObjectName(QStringLiteral("pressedLook"));
+        up->setSingleShot(true);
+        up->setInterval(PressedLook);
+        QObject::connect(up, &QTimer::timeout, b, [b] {
+            // A mouse press on the button meanwhile is its own: its release lets it up.
+            if (!(b->underMouse() && (QGuiApplication::mouseButtons() & Qt::LeftButton))) {
+                b->setDown(false);
+            }
+        });
+    }
+    up->start();
 }
 
 bool WithoutShortcutModifiers(const QKeyEvent& e) {
