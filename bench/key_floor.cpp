@@ -1,10 +1,11 @@
 // The floor for the key-to-frame benchmark: about the least a Qt Widgets program can do for
 // the keys the game answers, in a window of the game's size and style. F1 opens a
-// QTextBrowser window on the help file at the game's topic (made on the first F1, shown again
-// after), Ctrl+S a small dialog, a digit puts an X on its square, and the third digit brings a
-// message up as well.
+// QTextBrowser window on the help file at the game's topic (made on the first F1, hidden when
+// closed and shown again after), Ctrl+S a small dialog, a digit puts an X on its square, and the
+// third digit brings a message up as well.
 //   gridora_key_floor HELP-FILE
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -35,6 +36,15 @@ void Message(QWidget* parent, const QString& text) {
     layout->addWidget(buttons);
     dialog.exec();
 }
+
+// Closed, only hidden, so that the next F1 shows the same native window again.
+class KeptBrowser : public QTextBrowser {
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        hide();
+    }
+};
 
 class Floor : public QMainWindow {
   public:
@@ -77,7 +87,7 @@ class Floor : public QMainWindow {
   private:
     void ShowHelp() {
         if (help_ == nullptr) {
-            help_ = std::make_unique<QTextBrowser>();
+            help_ = std::make_unique<KeptBrowser>();
             help_->resize(460, 520);
             QFile file(helpFile_);
             if (file.open(QIODevice::ReadOnly)) {
@@ -94,7 +104,7 @@ class Floor : public QMainWindow {
 
     QString helpFile_;
     std::array<QLabel*, 9> squares_{};
-    std::unique_ptr<QTextBrowser> help_;
+    std::unique_ptr<KeptBrowser> help_;
     int played_ = 0;
 };
 

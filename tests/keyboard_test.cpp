@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QWindow>
 #include <memory>
 
 namespace gridora::test {
@@ -535,6 +536,27 @@ class KeyboardTest : public QObject, WindowsCase {
         QTRY_VERIFY(HelpViewer::Instance().isVisible());
         QCOMPARE(HelpViewer::Instance().CurrentContext(), 30);
         QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("&Help")); // drawn as designed
+    }
+
+    // Escape, or the window manager's close, only hides the help: the next F1 shows the same
+    // native window again instead of making one anew (with every size of the window icon).
+    void closedHelpKeepsItsWindow() {
+        HelpViewer& viewer = HelpViewer::Instance();
+        Key(Qt::Key_F1);
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        const QPlatformWindow* native = viewer.windowHandle()->handle();
+        QVERIFY(native != nullptr);
+        QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!viewer.isVisible());
+        QVERIFY(viewer.windowHandle()->close() == false); // as a window manager asks
+        QVERIFY(!viewer.isVisible());
+        QCOMPARE(viewer.windowHandle()->handle(), native);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Key(Qt::Key_F1);
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(viewer.windowHandle()->handle(), native);
+        QCOMPARE(viewer.CurrentContext(), 30);
     }
 
     void f1InSettingsOpensItsTopic() {
