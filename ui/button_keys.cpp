@@ -18,7 +18,14 @@ constexpr std::chrono::milliseconds PressedLook{100};
 class KeyPressFilter : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* button = static_cast<QAbstractButton*>(watched);
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::Shortcut) {
+            return false;
+        }
+        // Not a button any more while it is being destroyed.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button == nullptr) {
+            return false;
+        }
         if (e->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(e);
             // Enter with a modifier keeps what the toolkit does with it (in a dialog, the
@@ -32,18 +39,16 @@ class KeyPressFilter : public QObject {
             }
             return true;
         }
-        if (e->type() == QEvent::Shortcut) {
-            const auto* shortcut = static_cast<QShortcutEvent*>(e);
-            // A held shortcut is one press too. The button's shortcut is known by its number,
-            // which only its events tell; it is set anew with the button's text.
-            button->setShortcutAutoRepeat(shortcut->shortcutId(), false);
-            // An ambiguous mnemonic only moves the focus, which the toolkit does.
-            if (!shortcut->isAmbiguous()) {
-                PressAtOnce(*button);
-                return true;
-            }
+        const auto* shortcut = static_cast<QShortcutEvent*>(e);
+        // A held shortcut is one press too. The button's shortcut is known by its number,
+        // which only its events tell; it is set anew with the button's text.
+        button->setShortcutAutoRepeat(shortcut->shortcutId(), false);
+        // An ambiguous mnemonic only moves the focus, which the toolkit does.
+        if (shortcut->isAmbiguous()) {
+            return false;
         }
-        return false;
+        PressAtOnce(*button);
+        return true;
     }
 };
 
