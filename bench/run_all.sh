@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark against a built tree and sums them up in one table: the engine's
-# (Google Benchmark), then start-up, peak memory and click-to-reply on a private Xvfb, then the
-# window's time to show a help file.
+# (Google Benchmark), then start-up, peak memory and click-to-reply on a private Xvfb, key to
+# first frame there, then the window's time to show a help file.
 #   bench/run_all.sh BUILD_DIR
 # GRIDORA_BENCH_RUNS sets the start-up rounds (default 40, each one start of each program). With
 # GRIDORA_BENCH_STRICT=1 a missed target fails the run; by default it is only reported, as
@@ -22,6 +22,10 @@ echo "== Start-up against the minimal Qt program, and click-to-reply"
 bash "$here/startup_bench.sh" "$build" --runs "$runs" --dialog-launches 15 --click-launches 3 \
   --clicks 10 |
   tee "$out/startup.txt"
+
+echo
+echo "== Key to first frame against a plain Qt program answering the same keys"
+bash "$here/key_bench.sh" "$build" --runs "${GRIDORA_KEY_BENCH_RUNS:-30}" | tee "$out/keys.txt"
 
 echo
 echo "== The window's time to show a help file that is not a shipped one (offscreen)"
@@ -75,6 +79,18 @@ awk '$1 == "result" && $2 == "help_show_ms" {
   printf "%-36s median %.1f ms, slowest %.1f ms (%d files), target 100 ms: %s\n",
     "window'"'"'s time to show a help file", $3, $4, $5, ($4 <= 100 ? "met" : "MISSED") }' \
   "$out/help.txt"
+# "key_NAME RATIO Q1 Q3 GAME FLOOR N" from the key probe.
+key_line() { # key_line NAME WHAT [TARGET]
+  awk -v k="key_$1" -v what="$2" -v t="${3:-}" '$1 == "result" && $2 == k {
+    printf "%-36s %.2f / %.2f ms, %.2f x (IQR %.2f to %.2f, %d rounds)", what, $6, $7, $3, $4, $5, $8
+    if (t != "") printf ", target %s x: %s", t, ($3 <= t ? "met" : "MISSED")
+    printf "\n" }' "$out/keys.txt"
+}
+key_line help_first "F1, first help, game / floor" 1.5
+key_line help_again "F1, kept help again, game / floor" 2
+key_line settings "Ctrl+S to Settings, game / floor"
+key_line board "board key to its mark, game / floor"
+key_line result "last move to the result, game / floor"
 # Every level the engine has, in its order, as the benchmark names them: ComputerMove/LEVEL/...
 levels=$(awk '{ split($1, part, "/") }
   part[1] == "ComputerMove" && !seen[part[2]]++ { print part[2] }' "$out/engine.txt")
@@ -103,6 +119,11 @@ if [ "${GRIDORA_BENCH_STRICT:-0}" = 1 ]; then
   done
   for k in settings_ms about_ms; do
     [ "$(verdict "$(result "$k" | cut -d' ' -f1)" 16)" = met ] || missed=1
+  done
+  for k in "help_first 1.5" "help_again 2"; do
+    set -- $k
+    [ "$(verdict "$(awk -v k="key_$1" '$1 == "result" && $2 == k { print $3 }' "$out/keys.txt")" "$2")" = met ] ||
+      missed=1
   done
   [ "$missed" = 0 ] || exit 3
 fi

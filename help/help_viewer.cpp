@@ -12,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -260,6 +261,13 @@ void HelpViewer::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+// Closed, the window is only hidden: the toolkit would drop its native window, and making it
+// anew, with every size of the window icon on X11, was most of a later F1's time.
+void HelpViewer::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    hide();
 }
 
 // The caret goes to the anchor too: a screen reader reads on from the caret, not from where

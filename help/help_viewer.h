@@ -42,6 +42,7 @@ class HelpViewer : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     struct Search;

@@ -4,6 +4,7 @@
 // accessible roles and names the windows give.
 #include "gui_support.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTextBrowser>
+#include <QWindow>
 #include <memory>
 
 namespace gridora::test {
@@ -298,6 +300,225 @@ class KeyboardTest : public QObject, WindowsCase {
         QCOMPARE(Form1->CursorCell(), 1);
     }
 
+    // A key that types a digit plays it, with the Shift a layout may need for it; a key of the
+    // digit row plays by its place (X key codes 10 to 18, as xcb and Wayland's keymaps give
+    // them), whatever the layout puts on it; Ctrl, Alt and Meta make any key a shortcut. The
+    // same with the focus on the board, where the cursor's cell sees the keys first.
+    void digitKeysOnEveryLayout_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code"); // the native scan code
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cell"); // 0: plays nothing
+        const int shift = Qt::ShiftModifier;
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("US 5") << int(Qt::Key_5) << none << 14 << "5" << 5;
+        QTest::newRow("US Shift+1 types !") << int(Qt::Key_Exclam) << shift << 10 << "!" << 1;
+        QTest::newRow("French & (the 1 key)") << int(Qt::Key_Ampersand) << none << 10 << "&" << 1;
+        QTest::newRow("French Shift+& types 1") << int(Qt::Key_1) << shift << 10 << "1" << 1;
+        QTest::newRow("French é (the 2 key)") << int(Qt::Key_Eacute) << none << 11 << "é" << 2;
+        QTest::newRow("French ç (the 9 key)") << int(Qt::Key_Ccedilla) << none << 18 << "ç" << 9;
+        QTest::newRow("Czech + (the 1 key)") << int(Qt::Key_Plus) << none << 10 << "+" << 1;
+        QTest::newRow("Czech ě (the 2 key)") << 0x11A << none << 11 << "ě" << 2;
+        QTest::newRow("Czech Shift+ý types 7") << int(Qt::Key_7) << shift << 16 << "7" << 7;
+        QTest::newRow("Lithuanian ą (the 1 key)") << 0x104 << none << 10 << "ą" << 1;
+        QTest::newRow("a digit typed on another key wins over the place")
+            << int(Qt::Key_7) << shift << 11 << "7" << 7;
+        QTest::newRow("keypad 9, NumLock on") << int(Qt::Key_9) << keypad << 81 << "9" << 9;
+        QTest::newRow("keypad Page Up, NumLock off")
+            << int(Qt::Key_PageUp) << keypad << 81 << "" << 0;
+        QTest::newRow("0, the key after 9") << int(Qt::Key_0) << none << 19 << "0" << 0;
+        QTest::newRow("French à (the 0 key)") << int(Qt::Key_Agrave) << none << 19 << "à" << 0;
+        QTest::newRow("the key before 1") << int(Qt::Key_QuoteLeft) << none << 49 << "`" << 0;
+        QTest::newRow("a letter") << int(Qt::Key_Q) << none << 24 << "q" << 0;
+        QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << 10 << "" << 0;
+        QTest::newRow("Alt+& (French)")
+            << int(Qt::Key_Ampersand) << int(Qt::AltModifier) << 10 << "" << 0;
+        QTest::newRow("Ctrl+Shift+& (French)")
+            << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::ShiftModifier) << 10 << "" << 0;
+        QTest::newRow("Meta+5") << int(Qt::Key_5) << int(Qt::MetaModifier) << 14 << "" << 0;
+        QTest::newRow("Alt+keypad 5")
+            << int(Qt::Key_5) << int(Qt::AltModifier | Qt::KeypadModifier) << 84 << "" << 0;
+    }
+    void digitKeysOnEveryLayout() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(int, cell);
+        SetGame(1, 1, 0);
+        QString expected = QStringLiteral(".../.../...");
+        if (cell != 0) {
+            expected[cell - 1 + (cell - 1) / 3] = u'x';
+        }
+        for (const bool onBoard : {false, true}) {
+            Settings1Click();
+            if (onBoard) {
+                FocusBoard();
+            } else {
+                Form1->BitBtn2->setFocus(Qt::TabFocusReason);
+            }
+            QWidget* focus = Focus();
+            QVERIFY(focus != nullptr);
+            const auto mods = Qt::KeyboardModifiers(modifiers);
+            QKeyEvent press(QEvent::KeyPress, key, mods, quint32(code), 0, 0, text);
+            QKeyEvent release(QEvent::KeyRelease, key, mods, quint32(code), 0, 0, text);
+            QApplication::sendEvent(focus, &press);
+            QApplication::sendEvent(focus, &release);
+            QCOMPARE(Board(), expected);
+            QCOMPARE(Focus(), focus);
+        }
+    }
+
+    // Enter and keypad Enter press the focused push button at once, as Space does, in the main
+    // window and the dialogs; a held Enter is one press, and in a name field Enter is still OK's.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("button"); // the window, then the button's name
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("result");
+        const int enter = Qt::Key_Return;
+        const int keypad = Qt::Key_Enter;
+        QTest::newRow("New game") << "main/BitBtn2" << enter << "new game";
+        QTest::newRow("New game, keypad Enter") << "main/BitBtn2" << keypad << "new game";
+        QTest::newRow("Help") << "main/BitBtn1" << enter << "help 30";
+        QTest::newRow("Close") << "main/BitBtn3" << enter << "closed";
+        QTest::newRow("Close, keypad Enter") << "main/BitBtn3" << keypad << "closed";
+        QTest::newRow("Settings, Help") << "Settings/BitBtn3" << enter << "help 15";
+        QTest::newRow("Settings, Cancel") << "Settings/BitBtn2" << keypad << "rejected";
+        QTest::newRow("Settings, OK") << "Settings/BitBtn1" << enter << "accepted";
+        QTest::newRow("Settings, a name field: the default button")
+            << "Settings/Edit1" << enter << "accepted";
+        QTest::newRow("About, OK") << "About/BitBtn1" << keypad << "accepted";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, result);
+        const QString window = button.section(u'/', 0, 0);
+        const QString name = button.section(u'/', 1);
+        SetGame(1, 1, 0);
+        ClickCell(5);
+        auto press = [&](QWidget* target) {
+            target->setFocus(Qt::TabFocusReason);
+            QWidget* focus = Focus();
+            QVERIFY(focus == target);
+            const auto mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            if (qobject_cast<QPushButton*>(focus) != nullptr) {
+                QKeyEvent held(QEvent::KeyPress, key, mods, QString(), true);
+                QApplication::sendEvent(focus, &held); // a repeat alone presses nothing
+                QVERIFY(focus->isVisible());
+            }
+            QTest::keyClick(focus, static_cast<Qt::Key>(key), mods);
+        };
+        QString seen;
+        if (window == "main") {
+            press(Form1->findChild<QWidget*>(name));
+            seen = Board() == ".../.../..." ? QStringLiteral("new game")
+                   : !Form1->isVisible()    ? QStringLiteral("closed")
+                   : HelpViewer::Instance().isVisible()
+                       ? QStringLiteral("help %1").arg(HelpViewer::Instance().CurrentContext())
+                       : QStringLiteral("nothing");
+        } else {
+            int code = -1;
+            auto answered = Answer([&](QDialog* d) {
+                guard_->stop(); // the wait below is ours, the dialog no stray
+                press(d->findChild<QWidget*>(name));
+                if (d->isVisible() && HelpViewer::Instance().isVisible()) {
+                    seen = QStringLiteral("help %1").arg(HelpViewer::Instance().CurrentContext());
+                    d->reject();
+                }
+                guard_->start();
+            });
+            QDialog* dialog = window == "Settings" ? static_cast<QDialog*>(Form4) : Form2;
+            connect(dialog, &QDialog::finished, this, [&code](int r) { code = r; });
+            dialog->open();
+            QTRY_VERIFY(*answered != nullptr);
+            QTRY_VERIFY(!dialog->isVisible());
+            disconnect(dialog, &QDialog::finished, this, nullptr);
+            if (seen.isEmpty()) {
+                seen = code == QDialog::Accepted ? QStringLiteral("accepted")
+                                                 : QStringLiteral("rejected");
+            }
+        }
+        QCOMPARE(seen, result);
+    }
+
+    // F1 and the buttons' mnemonics act at once, within the key's press, and the button is
+    // drawn pressed for a moment after; a held shortcut key is one press.
+    void shortcutsActAtOnce_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("result");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("F1, Help") << "main" << int(Qt::Key_F1) << 0 << "help 30";
+        QTest::newRow("Alt+E, New game") << "main" << int(Qt::Key_E) << alt << "new game";
+        QTest::newRow("Alt+C, Close") << "main" << int(Qt::Key_C) << alt << "closed";
+        QTest::newRow("Settings, F1") << "Settings" << int(Qt::Key_F1) << 0 << "help 15";
+        QTest::newRow("Settings, Alt+H") << "Settings" << int(Qt::Key_H) << alt << "help 15";
+    }
+    void shortcutsActAtOnce() {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, result);
+        SetGame(1, 1, 0);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        auto state = [] {
+            return Board() == ".../.../..." ? QStringLiteral("new game")
+                   : !Form1->isVisible()    ? QStringLiteral("closed")
+                   : HelpViewer::Instance().isVisible()
+                       ? QStringLiteral("help %1").arg(HelpViewer::Instance().CurrentContext())
+                       : QStringLiteral("nothing");
+        };
+        QString seen;
+        QString afterRepeat;
+        bool drawnPressed = false;
+        auto strike = [&](QWidget* window, QAbstractButton* button) {
+            QTest::keyClick(window, static_cast<Qt::Key>(key), mods);
+            seen = state(); // no waiting: the action has run
+            drawnPressed = button->isDown() || !button->isVisible();
+            if (button->isVisible()) {
+                QTRY_VERIFY(!button->isDown());
+            }
+            // Back as before, then the key's repeats, as a held key sends them: no press.
+            HelpViewer::Instance().hide();
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            if (Board() == ".../.../...") {
+                ClickCell(5);
+            }
+            const QString before = state();
+            for (int i = 0; i < 3; ++i) {
+                qt_sendShortcutOverrideEvent(window->windowHandle(), 0, key, mods, QString(), true);
+            }
+            afterRepeat = state() == before ? QStringLiteral("nothing") : state();
+        };
+        ClickCell(5);
+        if (where == "main") {
+            Form1->BitBtn2->setFocus(Qt::TabFocusReason);
+            QVERIFY(Focus() == Form1->BitBtn2);
+            QAbstractButton* button = key == Qt::Key_F1  ? Form1->BitBtn1
+                                      : key == Qt::Key_E ? Form1->BitBtn2
+                                                         : Form1->BitBtn3;
+            strike(Form1, button);
+        } else {
+            auto answered = Answer([&](QDialog* d) {
+                guard_->stop();
+                strike(d, static_cast<TForm4*>(d)->BitBtn3);
+                guard_->start();
+                d->reject();
+            });
+            Form1->Settings2->trigger();
+            QVERIFY(*answered == Form4);
+        }
+        QCOMPARE(afterRepeat, QStringLiteral("nothing"));
+        QCOMPARE(seen, result);
+        QVERIFY(drawnPressed);
+    }
+
     // One Alt+H opens the Help menu; F1 is the Help button's, the help at the game's topic.
     void altHOpensTheHelpMenuAndF1TheHelp() {
         Form1->BitBtn2->setFocus(Qt::TabFocusReason);
@@ -312,6 +533,27 @@ class KeyboardTest : public QObject, WindowsCase {
         QTRY_VERIFY(HelpViewer::Instance().isVisible());
         QCOMPARE(HelpViewer::Instance().CurrentContext(), 30);
         QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("&Help")); // drawn as designed
+    }
+
+    // Escape, or the window manager's close, only hides the help: the next F1 shows the same
+    // native window again instead of making one anew (with every size of the window icon).
+    void closedHelpKeepsItsWindow() {
+        HelpViewer& viewer = HelpViewer::Instance();
+        Key(Qt::Key_F1);
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        const QPlatformWindow* native = viewer.windowHandle()->handle();
+        QVERIFY(native != nullptr);
+        QTest::keyClick(viewer.windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!viewer.isVisible());
+        QVERIFY(viewer.windowHandle()->close() == false); // as a window manager asks
+        QVERIFY(!viewer.isVisible());
+        QCOMPARE(viewer.windowHandle()->handle(), native);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Key(Qt::Key_F1);
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(viewer.windowHandle()->handle(), native);
+        QCOMPARE(viewer.CurrentContext(), 30);
     }
 
     void f1InSettingsOpensItsTopic() {

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  # setxkbmap, which the layouts test sets its X server's keyboard layouts with.
+  x11-xkb-utils
   fonts-wine fonts-dejavu-core
   # The faces the Japanese and Chinese texts take, which the languages test measures.
   fonts-noto-cjk

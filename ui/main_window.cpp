@@ -2,6 +2,7 @@
 
 #include "about_box.h"
 #include "banner.h"
+#include "button_keys.h"
 #include "fonts.h"
 #include "forms.h"
 #include "game_texts.h"
@@ -84,6 +85,29 @@ int Neighbour(int cell, int key) {
 
 bool PlainKey(const QKeyEvent& e) {
     return (e.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The X key codes of the digit row's keys 1 to 9, as xcb gives them for the native scan code;
+// Wayland's keymaps number the keys the same way (the kernel's key code plus 8).
+constexpr quint32 DigitRowKeyOne = 10;
+
+// The cell a key plays, or 0. A key that types a digit plays it, with the Shift it may take (a
+// French layout types 1 as Shift+&); a key of the digit row plays by its place whatever the
+// layout has on it (&, é, ě...), so every layout plays there without Shift too. A key with
+// Ctrl, Alt or Meta is a shortcut and never plays.
+int CellOfKey(const QKeyEvent& e) {
+    if (!WithoutShortcutModifiers(e)) {
+        return 0;
+    }
+    if (e.key() >= Qt::Key_1 && e.key() <= Qt::Key_9) {
+        return e.key() - Qt::Key_0;
+    }
+    const quint32 code = e.nativeScanCode();
+    if (!e.modifiers().testFlag(Qt::KeypadModifier) && code >= DigitRowKeyOne &&
+        code < DigitRowKeyOne + 9) {
+        return static_cast<int>(code - DigitRowKeyOne) + 1;
+    }
+    return 0;
 }
 } // namespace
 
@@ -175,6 +199,9 @@ void TForm1::BuildControls() {
     connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     // Alt+H belongs to the Help menu; the button, still captioned "&Help", answers F1.
     BitBtn1->setShortcut(QKeySequence(Qt::Key_F1));
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) {
+        ActOnKeyPress(*b);
+    }
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     // The board is one stop after Close: the cells follow it, and only the cursor's is a stop.
@@ -309,9 +336,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* e) {
 // The keys 1 to 9 play their cell from anywhere in the window. A text field would take them
 // first; while a dialog is up the window gets no keys at all.
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    if (PlainKey(*e) && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
+    if (const int cell = CellOfKey(*e); cell != 0) {
         if (!e->isAutoRepeat()) {
-            SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(e->key() - Qt::Key_0)]);
+            SpeedButton1Click(SpeedButtons[static_cast<std::size_t>(cell)]);
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "message_dialog.h"
 
 #include "accessible_factory.h"
+#include "button_keys.h"
 #include "layout.h"
 #include "pictures.h"
 
@@ -32,6 +33,7 @@ QPushButton* MakeOkButton(QWidget* parent) {
     ok->setObjectName("BitBtn1");
     ok->setDefault(true);
     ok->setAutoDefault(true);
+    ActOnKeyPress(*ok);
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "settings_dialog.h"
 
 #include "accessible_text.h"
+#include "button_keys.h"
 #include "fonts.h"
 #include "game_texts.h"
 #include "help.h"
@@ -234,8 +235,12 @@ void TForm4::ConnectControls() {
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm4::BitBtn3Click);
     // F1 is help here as in the main window; the button keeps its Alt+H.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, BitBtn3,
-            &QPushButton::animateClick);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setAutoRepeat(false);
+    connect(f1, &QShortcut::activated, BitBtn3, [this] { PressAtOnce(*BitBtn3); });
+    for (QPushButton* b : {BitBtn2, BitBtn3}) {
+        ActOnKeyPress(*b);
+    }
     connect(RadioButton1, &QRadioButton::clicked, this, &TForm4::RadioButton1Click);
     connect(RadioButton2, &QRadioButton::clicked, this, &TForm4::RadioButton2Click);
     // The column of push buttons is a group too, from the top.
