@@ -38,6 +38,7 @@ WORDS = {
         "settings_topic": r"^Settings\.?$", "settings_line": r"^The Settings window opens",
         "name": "Player1", "paragraph_line": r"^The main window shows",
         "topic_link": r"Link: The computer's levels\.?$", "link_before": r"Link: Settings\.?$",
+        "new_button": r"^New game(?!\.)", "help_button": r"^Help(?! menu)",
         "link_text": "The computer's levels",
         "table": [r"^Setting\.?$", r"^Meaning\.?$", r"^Player 1\.?$", r"^Your name, and the figure",
                   r"^Player 2\.?$", r"^Computer to play", r"^Level\.?$", r"^How strongly",
@@ -69,6 +70,7 @@ WORDS = {
         "settings_topic": r"^Einstellungen\.?$", "settings_line": r"^Das Fenster Einstellungen öffnet sich",
         "name": "Spieler1", "paragraph_line": r"^Das Hauptfenster zeigt",
         "topic_link": r"Verweis: Die Stufen des Computers\.?$", "link_before": r"Verweis: Einstellungen\.?$",
+        "new_button": r"^Neues Spiel(?!\.)", "help_button": r"^Hilfe",
         "link_text": "Die Stufen des Computers",
         "table": [r"^Einstellung\.?$", r"^Bedeutung\.?$", r"^Spieler 1\.?$", r"^Ihr Name",
                   r"^Spieler 2\.?$", r"^Computer, um", r"^Stufe\.?$", r"^Wie stark",
@@ -561,6 +563,16 @@ try:
     hear("the status key", notification(WORDS["status"]))
     key("ctrl+n")
     hear("New game", notification(WORDS["new"], turn("player1")))
+    # Enter on the focused New game button starts a new game, as Space does; the focus then
+    # goes back to Help, where the checks below expect it.
+    key("5")
+    hear("a mark before Enter", notification(mark("cross", 5), mark("zero"), turn("player1")))
+    key("Tab")
+    hear("the New game button", WORDS["new_button"])
+    key("Return")
+    hear("New game by Enter", notification(WORDS["new"], turn("player1")))
+    key("shift+Tab")
+    hear("the Help button", WORDS["help_button"])
 
     # Settings: the groups are named as Tab goes through them; player 2 becomes a person.
     key("ctrl+s")
