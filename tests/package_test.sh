@@ -229,16 +229,19 @@ autopkgtest)
     --setup-commands="apt-get update" "$input/$(basename "$changes")" -- \
     unshare --release "$suite" --arch "$arch" --tarball "$chroot_tarball" || status=$?
   echo "autopkgtest: $(seconds_since "$start") s"
-  cat "$results/out/summary" 2>/dev/null || true
+  rm -rf "$out/autopkgtest"
+  cp -R "$results/out" "$out/autopkgtest" 2>/dev/null || mkdir -p "$out/autopkgtest"
+  cp "$work/autopkgtest.log" "$out/autopkgtest/"
+  cat "$out/autopkgtest/summary" 2>/dev/null || true
   # 2 is a test skipped, which the testbed gives no reason for.
   if [ "$status" -ne 0 ]; then
-    for stderr in "$results"/out/*-stderr; do
+    for stderr in "$out"/autopkgtest/*-stderr; do
       [ -s "$stderr" ] || continue
       echo "--- $(basename "$stderr")"
       cat "$stderr"
     done
     failure_logs=()
-    fail "autopkgtest failed (status $status)"
+    fail "autopkgtest failed (status $status; logs in $out/autopkgtest)"
   fi
   ;;
 
