@@ -208,7 +208,13 @@ chroot)
   rm -rf "$out/chroot"
   mkdir -p "$out/chroot"
   cp "$work/sbuild.log" "$out/chroot/"
-  [ "$status" -eq 0 ] || fail "sbuild failed (status $status; log: $out/chroot/sbuild.log)"
+  if [ "$status" -ne 0 ]; then
+    # The lines that say what went wrong, rather than sbuild's closing summary.
+    grep -E -A4 "CMake Error|Could NOT find|: error:|^E: |dh_missing|missing files" \
+      "$work/sbuild.log" | head -n 40 >"$work/errors.log" || true
+    failure_logs=("$work/errors.log")
+    fail "sbuild failed (status $status; log: $out/chroot/sbuild.log)"
+  fi
   cp "$result"/* "$out/chroot/"
   echo "sbuild in a clean $suite chroot: $(seconds_since "$start") s ($(grep -E '^(Install|Build)-Time:' "$work/sbuild.log" | tr '\n' ' '))"
   (cd "$out/chroot" && ls -l -- *.deb *.changes)
