@@ -140,7 +140,7 @@ ensure_chroot() {
     mv "$chroot_tarball.new" "$chroot_tarball"
     echo "chroot: made in $(seconds_since "$start") s, $(($(stat -c %s "$chroot_tarball") >> 20)) MiB"
   fi
-  flock -u 9
+  exec 9>&-
 }
 
 changes_of() { # FOLDER: the one .changes there
@@ -200,7 +200,7 @@ chroot)
   # The .changes names the changelog's distribution; the chroot is given by its path. Only the
   # architecture's packages and the source: the package has none for all architectures.
   status=0
-  builder_run "$work/sbuild.log" env DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+  builder_run "$work/sbuild.log" env DEB_BUILD_OPTIONS="nocheck parallel=$(($(nproc) < 4 ? $(nproc) : 4))" \
     sbuild --chroot-mode=unshare --chroot="$chroot_tarball" --dist=unstable --arch="$arch" \
     --arch-any --no-arch-all --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
     --no-apt-upgrade --no-apt-distupgrade --nolog --build-dir="$result" "$input/$(basename "${dsc[0]}")" ||
@@ -210,7 +210,7 @@ chroot)
   cp "$work/sbuild.log" "$out/chroot/"
   if [ "$status" -ne 0 ]; then
     # The lines that say what went wrong, rather than sbuild's closing summary.
-    grep -E -A4 "CMake Error|Could NOT find|: error:|^E: |dh_missing|missing files" \
+    grep -E -B1 -A4 "CMake Error|: error:|dh_missing: warning|^E: " \
       "$work/sbuild.log" | head -n 40 >"$work/errors.log" || true
     failure_logs=("$work/errors.log")
     fail "sbuild failed (status $status; log: $out/chroot/sbuild.log)"

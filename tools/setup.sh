@@ -63,9 +63,10 @@ if [ "$(id -u)" -eq 0 ]; then
   fi
   # 65536 ids past the highest range given to anybody so far.
   for kind in uid gid; do
-    if ! grep -q "^$build_user:" "/etc/sub$kind" 2>/dev/null; then
+    touch "/etc/sub$kind"
+    if ! grep -q "^$build_user:" "/etc/sub$kind"; then
       first=$(awk -F: 'BEGIN { end = 100000 } $2 + $3 > end { end = $2 + $3 } END { print end }' \
-        "/etc/sub$kind" 2>/dev/null)
+        "/etc/sub$kind")
       usermod "--add-sub${kind}s" "$first-$((first + 65535))" "$build_user"
     fi
   done
