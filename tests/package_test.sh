@@ -57,14 +57,15 @@ builder_folder() { # NAME
   [ "$(id -u)" -ne 0 ] || chown "$build_user:" "$work/$1"
   echo "$work/$1"
 }
-# Runs a command as the builder, its output into LOG (opened by the builder: autopkgtest
-# reopens its standard error by name).
+# Runs a command as the builder, in the work folder (sbuild reads the folder it starts in, and
+# the caller's may be closed to the builder), its output into LOG (opened by the builder:
+# autopkgtest reopens its standard error by name).
 builder_run() { # LOG COMMAND...
   local log=$1
   shift
   : >"$log"
   [ "$(id -u)" -ne 0 ] || chown "$build_user:" "$log"
-  as_builder sh -c 'log=$1; shift; exec "$@" >"$log" 2>&1 </dev/null' sh "$log" "$@"
+  (cd "$work" && as_builder sh -c 'log=$1; shift; exec "$@" >"$log" 2>&1 </dev/null' sh "$log" "$@")
 }
 seconds_since() { echo $((${EPOCHREALTIME%.*} - $1)); }
 
