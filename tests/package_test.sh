@@ -15,9 +15,9 @@
 #     lintian --pedantic on the build's .changes (source and binaries): fails on any error or
 #     warning
 #   package_test.sh reproducible BUILD_DIR
-#     builds the source package twice at once on this machine, in folders of different names,
-#     at different times, in different time zones, locales and umasks; fails unless every .deb
-#     of the two is the same bytes, naming what differs
+#     reads the verdict of the second build the chroot build made once the first was done
+#     (package_rebuild.sh: another folder, time, time zone, locale, umask and user); fails
+#     unless every .deb of the two was the same bytes
 # Run as root, sbuild, autopkgtest and lintian run as the build user that tools/setup.sh makes;
 # otherwise as the caller, who then needs subordinate ids of their own (/etc/subuid, subgid).
 set -euo pipefail
@@ -200,12 +200,17 @@ chroot)
   start=${EPOCHREALTIME%.*}
   # The .changes names the changelog's distribution; the chroot is given by its path. Only the
   # architecture's packages and the source: the package has none for all architectures.
+  # Once built, the package is built again in the same chroot with everything varied that
+  # may leak into it (package_rebuild.sh, from the source package), for package_reproducible.
+  jobs=$(($(nproc) < 4 ? $(nproc) : 4))
   status=0
-  builder_run "$work/sbuild.log" env DEB_BUILD_OPTIONS="nocheck parallel=$(($(nproc) < 4 ? $(nproc) : 4))" \
+  builder_run "$work/sbuild.log" env DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
     sbuild --chroot-mode=unshare --chroot="$chroot_tarball" --dist=unstable --arch="$arch" \
     --arch-any --no-arch-all --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
-    --no-apt-upgrade --no-apt-distupgrade --nolog --build-dir="$result" "$input/$(basename "${dsc[0]}")" ||
-    status=$?
+    --no-apt-upgrade --no-apt-distupgrade --nolog --build-dir="$result" \
+    --finished-build-commands="bash %SBUILD_PKGBUILD_DIR/tests/package_rebuild.sh %SBUILD_BUILD_DIR $jobs" \
+    --log-external-command-output --log-external-command-error \
+    "$input/$(basename "${dsc[0]}")" || status=$?
   rm -rf "$out/chroot"
   mkdir -p "$out/chroot"
   cp "$work/sbuild.log" "$out/chroot/"
@@ -280,68 +285,11 @@ lintian)
   ;;
 
 reproducible)
-  dsc=("$out/source"/*.dsc)
-  [ -f "${dsc[0]}" ] || fail "no source package in $out/source (package_source makes it)"
-  command -v faketime >/dev/null || fail "faketime is not installed (tools/setup.sh installs it)"
-  rm -rf "$out/reproducible"
-  first=$out/reproducible/first
-  again=$out/reproducible/built-again-elsewhere
-  mkdir -p "$first" "$again"
-  dpkg-source -x "${dsc[0]}" "$first/gridora" >/dev/null
-  dpkg-source -x "${dsc[0]}" "$again/source-in-another-folder" >/dev/null
-  jobs=$(($(nproc) < 4 ? 1 : 2))
-  build_package() { # FOLDER LOG: the .debs land beside the folder
-    (cd "$1" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage --build=binary -us -uc) >"$2" 2>&1
-  }
-  start=${EPOCHREALTIME%.*}
-  (umask 022 && TZ=UTC LC_ALL=C.UTF-8 build_package "$first/gridora" "$work/first.log") &
-  first_pid=$!
-  mkdir "$work/locales"
-  (umask 077 && localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null &&
-    LOCPATH=$work/locales TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 faketime -f +397d \
-    bash -c "$(declare -f build_package); jobs=$jobs build_package \"\$@\"" build_package \
-    "$again/source-in-another-folder" "$work/again.log") &
-  again_pid=$!
-  status=0
-  wait "$first_pid" || status=1
-  wait "$again_pid" || status=$((status + 2))
-  [ $((status & 1)) -eq 0 ] || { failure_logs=("$work/first.log"); fail "the package build failed"; }
-  [ $((status & 2)) -eq 0 ] || {
-    failure_logs=("$work/again.log")
-    fail "the second package build (another folder, time, zone, locale and umask) failed"
-  }
-  echo "built twice in $(seconds_since "$start") s"
-  differ=0
-  for deb in "$first"/*.deb; do
-    name=$(basename "$deb")
-    [ -f "$again/$name" ] || { echo "only the first build made $name"; differ=1; continue; }
-    if cmp -s "$deb" "$again/$name"; then
-      echo "  $name: the same bytes"
-      continue
-    fi
-    differ=1
-    echo "$name differs:"
-    # Which part and which files.
-    for copy in "$deb" "$again/$name"; do
-      dir=$work/$(basename "$(dirname "$copy")")-$name
-      mkdir -p "$dir/members"
-      (cd "$dir/members" && ar x "$copy")
-      dpkg-deb -R "$copy" "$dir/tree"
-      dpkg-deb -c "$copy" >"$dir/listing"
-    done
-    a=$work/first-$name b=$work/built-again-elsewhere-$name
-    for member in $(ar t "$deb"); do
-      cmp -s "$a/members/$member" "$b/members/$member" || echo "  member $member"
-    done
-    diff "$a/listing" "$b/listing" | sed 's/^/  listing: /' || true
-    diff -rq "$a/tree" "$b/tree" | sed 's/^/  /' || true
-  done
-  for deb in "$again"/*.deb; do
-    [ -f "$first/$(basename "$deb")" ] || { echo "only the second build made $(basename "$deb")"; differ=1; }
-  done
-  failure_logs=()
-  [ "$differ" -eq 0 ] || fail "the two builds differ"
-  echo "built twice (other folder, time, time zone, locale, umask): byte for byte the same"
+  log=$out/chroot/sbuild.log
+  [ -f "$log" ] || fail "no $log: the package was not built (package_chroot_build)"
+  grep '^reproducible: ' "$log" || fail "the chroot build did not build the package a second time"
+  grep -q '^reproducible: OK: ' "$log" || fail "the second build in the chroot is not the same (see above)"
+  echo "built twice (other folder, time, time zone, locale, umask, user): byte for byte the same"
   ;;
 
 *)
