@@ -26,13 +26,11 @@ packages=(
   openbox
   qt6-gtk-platformtheme
   qt6-svg-dev
-  lintian strip-nondeterminism
-  # The package's reproducibility test builds it a second time at another time and in
-  # another locale.
-  faketime locales
-  # The Debian package: debhelper for the builds on this machine, a clean chroot made by
-  # mmdebstrap, and sbuild and autopkgtest in unshare mode (uidmap's newuidmap and newgidmap).
-  debhelper mmdebstrap sbuild autopkgtest uidmap
+  # The Debian package: debhelper for a build on this machine, a clean chroot made by
+  # mmdebstrap, sbuild and autopkgtest in unshare mode (uidmap's newuidmap and newgidmap), and
+  # lintian. The second build for the reproducibility check installs its own faketime and
+  # locales in the chroot.
+  debhelper mmdebstrap sbuild autopkgtest uidmap lintian
 )
 
 missing=()
