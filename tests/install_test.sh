@@ -6,14 +6,9 @@
 #     and closes the game, which must have found the staged help file of its language and must
 #     end with code 0; the manual page names the help file in DATADIR, the data folder the
 #     build was configured with
-#   install_test.sh package-build BUILD_DIR SOURCE_DIR GENERATOR
-#     makes the Debian package in a build of its own, BUILD_DIR/package, and at the same time
-#     again in BUILD_DIR/package-again at another time, time zone, locale and umask; fails
-#     unless the two are the same bytes, naming what differs
 #   install_test.sh package BUILD_DIR DEBIAN_VERSION
-#     checks the package's name, control fields, contents and hardening
-#   install_test.sh lintian BUILD_DIR DEBIAN_VERSION
-#     fails on any error or warning lintian reports on the package
+#     checks the name, control fields, contents and hardening of the Debian package that
+#     package_test.sh built in a clean chroot (BUILD_DIR/debian-package/chroot)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/script_support.sh"
@@ -59,99 +54,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failure_logs=("$work/cpack.log" "$work/game.err" "$work/xvfb.log")
+failure_logs=("$work/game.err" "$work/xvfb.log")
 
 same_files() { # LISTING PREFIX
   [ "$1" = "$(printf '%s\n' "${installed[@]/#/$2}" | LC_ALL=C sort)" ]
 }
 
-# The Debian package's own build, beside the test's: configured for /usr with the package's
-# settings, built and packed by cpack into BUILD_DIR/package.
-package_dir=$build/package
+# The Debian package as the clean chroot built it.
+package_dir=$build/debian-package/chroot
 deb_of() { echo "$package_dir/gridora_${1}_$(dpkg --print-architecture).deb"; }
-
-if [ "$mode" = package-build ]; then
-  source=$3
-  generator=$4
-  # Made twice, side by side, from the same source: in folders of different names, at
-  # different times, in different time zones and locales, with different umasks. Both must
-  # give the same bytes; the first is the package the other modes check.
-  again=$build/package-again
-  rm -f "$package_dir"/*.deb "$again"/*.deb
-  jobs=$(($(nproc) < 4 ? 1 : 2))
-  export source generator jobs
-  make_package() { # FOLDER LOG
-    {
-      cmake -S "$source" -B "$1" -G "$generator" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_INSTALL_PREFIX=/usr -DGRIDORA_PACKAGE=ON -DGRIDORA_TESTS=OFF \
-        -DGRIDORA_BENCHMARKS=OFF &&
-        cmake --build "$1" --parallel "$jobs" &&
-        (cd "$1" && cpack)
-    } >"$2" 2>&1
-  }
-  (umask 022 && TZ=UTC LC_ALL=C.UTF-8 make_package "$package_dir" "$work/cpack.log") &
-  first=$!
-  command -v faketime >/dev/null || fail "faketime is not installed (tools/setup.sh installs it)"
-  mkdir "$work/locales"
-  (umask 077 && localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >/dev/null &&
-    LOCPATH=$work/locales TZ=Pacific/Kiritimati LC_ALL=de_DE.UTF-8 faketime -f +397d \
-    bash -c "$(declare -f make_package); make_package \"\$@\"" make_package \
-    "$again" "$work/cpack-again.log") &
-  second=$!
-  status=0
-  wait "$first" || status=1
-  wait "$second" || status=$((status + 2))
-  [ $((status & 1)) -eq 0 ] || fail "the package build failed"
-  if [ $((status & 2)) -ne 0 ]; then
-    cp "$work/cpack-again.log" "$work/cpack.log"
-    fail "the second package build (another folder, time, zone, locale and umask) failed"
-  fi
-  name=$(cd "$package_dir" && ls -- *.deb)
-  echo "package built: $name"
-  if ! cmp "$package_dir/$name" "$again/$name"; then
-    # Which part and which files differ.
-    for deb in "$package_dir/$name" "$again/$name"; do
-      dir=$work/$(basename "$(dirname "$deb")")
-      mkdir -p "$dir/members"
-      (cd "$dir/members" && ar x "$deb")
-      dpkg-deb -R "$deb" "$dir/tree"
-      dpkg-deb -c "$deb" >"$dir/listing"
-    done
-    echo "the two builds differ:"
-    for member in $(ar t "$package_dir/$name"); do
-      cmp -s "$work/package/members/$member" "$work/package-again/members/$member" ||
-        echo "  member $member"
-    done
-    diff "$work/package/listing" "$work/package-again/listing" | sed 's/^/  listing: /' || true
-    diff -rq "$work/package/tree" "$work/package-again/tree" | sed 's/^/  /' || true
-    exit 1
-  fi
-  echo "built twice (other folder, time, time zone, locale, umask): byte for byte the same"
-  exit 0
-fi
-
-if [ "$mode" = lintian ]; then
-  deb=$(deb_of "$3")
-  [ -f "$deb" ] || fail "no $deb"
-  command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
-  # Judged from the tags, not the status: with --show-overrides lintian fails on the overridden
-  # tags too. Any status but 0 is a lintian that did not get through the package, and the
-  # override it must show is the sign that it looked at this package at all.
-  # A temporary folder of its own: lintian leaves files in it (mldbm-elf-*).
-  mkdir "$work/tmp"
-  status=0
-  TMPDIR=$work/tmp lintian --info --pedantic --fail-on none --show-overrides "$deb" \
-    >"$work/lintian.log" 2>&1 || status=$?
-  cat "$work/lintian.log"
-  [ "$status" = 0 ] || fail "lintian did not run through (status $status)"
-  if grep -qE "^[EW]: " "$work/lintian.log"; then
-    fail "lintian reports errors or warnings"
-  fi
-  grep -q "^O: gridora: initial-upload-closes-no-bugs" "$work/lintian.log" ||
-    fail "lintian did not show the package's override, so it did not check the package"
-  echo "lintian: no error, no warning"
-  exit 0
-fi
 
 if [ "$mode" = package ]; then
   version=$3
@@ -167,7 +78,7 @@ if [ "$mode" = package ]; then
   [ -n "$(field Maintainer)" ] && [ -n "$(field Homepage)" ] || fail "no Maintainer or Homepage"
   # Computed from the program's libraries, not written by hand.
   depends=$(field Depends)
-  for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
       fail "Depends lacks $lib: $depends"
   done
@@ -177,6 +88,14 @@ if [ "$mode" = package ]; then
     share/doc/gridora/changelog.Debian.gz share/doc/gridora/copyright
     share/lintian/overrides/gridora)
   listing=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
+  # Modes and owners as Debian has them, whatever the builder's umask: folders and the two
+  # programs 755, everything else 644, all root's.
+  odd=$(dpkg-deb -c "$deb" | awk '
+    $2 != "root/root" { print; next }
+    $1 ~ /^d/ { if ($1 != "drwxr-xr-x") print; next }
+    $6 ~ /^\.\/usr\/(games\/gridora|libexec\/gridora\/gridora-help-check)$/ { if ($1 != "-rwxr-xr-x") print; next }
+    $1 != "-rw-r--r--" { print }')
+  [ -z "$odd" ] || fail "modes or owners not as Debian has them:"$'\n'"$odd"
   [ "$listing" = "$(printf '%s\n' "${packaged[@]/#/./usr/}" | LC_ALL=C sort)" ] ||
     fail "package contents differ from the list:"$'\n'"$listing"
   dpkg-deb -x "$deb" "$work/root"

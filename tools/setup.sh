@@ -28,10 +28,11 @@ packages=(
   openbox
   qt6-gtk-platformtheme
   qt6-svg-dev
-  lintian strip-nondeterminism
-  # The package's reproducibility test builds it a second time at another time and in
-  # another locale.
-  faketime locales
+  # The Debian package: debhelper for a build on this machine, a clean chroot made by
+  # mmdebstrap, sbuild and autopkgtest in unshare mode (uidmap's newuidmap and newgidmap), and
+  # lintian. The second build for the reproducibility check installs its own faketime and
+  # locales in the chroot.
+  debhelper mmdebstrap sbuild autopkgtest uidmap lintian
 )
 
 missing=()
@@ -40,13 +41,33 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+
+# Run as root, the package's clean-chroot build and autopkgtest run as this user (a caller who
+# is not root runs them as themself): sbuild and autopkgtest map its subordinate user and group
+# ids into their namespaces, and it reads nothing of root's.
+build_user=gridora-build
+if [ "$(id -u)" -eq 0 ]; then
+  if ! id -u "$build_user" >/dev/null 2>&1; then
+    useradd --system --create-home --home-dir "/var/lib/$build_user" --shell /usr/sbin/nologin \
+      --comment "Gridora package builds" "$build_user"
+  fi
+  # 65536 ids past the highest range given to anybody so far.
+  for kind in uid gid; do
+    touch "/etc/sub$kind"
+    if ! grep -q "^$build_user:" "/etc/sub$kind"; then
+      first=$(awk -F: 'BEGIN { end = 100000 } $2 + $3 > end { end = $2 + $3 } END { print end }' \
+        "/etc/sub$kind")
+      usermod "--add-sub${kind}s" "$first-$((first + 65535))" "$build_user"
+    fi
+  done
+fi
