@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <ftw.h>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -403,6 +404,14 @@ class HelpCheckTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QByteArray root = QFile::encodeName(dir.path());
+        // QTemporaryDir removes its files by their names as Qt decodes them, which misses a
+        // name in no valid UTF-8; this removes them by their bytes first.
+        const auto removeAll = qScopeGuard([&root] {
+            ::nftw(
+                root.constData(),
+                [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+                FTW_DEPTH | FTW_PHYS);
+        });
         const QString name = QStringLiteral("help-check-folder-%1.hlp")
                                  .arg(QTest::currentDataTag())
                                  .replace(' ', '-');
