@@ -47,7 +47,8 @@ start_own_xvfb() {
   # of an earlier server in the same folder goes first: the new one may not have emptied it
   # yet when it is first looked at.
   rm -f "$work/display"
-  "${ends_with_shell[@]}" Xvfb -displayfd 3 -screen 0 "$own_xvfb_screen" -nolisten tcp -noreset \
+  # TERM rather than KILL, so that the server still removes its lock file and socket.
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "$own_xvfb_screen" -nolisten tcp -noreset \
     "$@" 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
   own_xvfb_pid=$!
   for _ in $(seq 200); do
