@@ -80,6 +80,11 @@ no_window "a display nobody answers" DISPLAY=":$free_display" --
 no_window "a missing platform plugin" QT_QPA_PLATFORM=nonexistent --
 no_window "a Wayland compositor that is not there" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gridora-none --
 no_window "a Wayland session, neither Wayland nor X there" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=gridora-none --
+# The reason is Qt's warnings and errors, never its debug lines (here the plugin loader's).
+if run "plugin loading debugged" 1 QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=nonexistent --; then
+  [ "$err" = 'gridora: cannot open a window: Could not find the Qt platform plugin "nonexistent" in ""' ] ||
+    fail_later "plugin loading debugged: not the one line with the plugin warning alone"
+fi
 
 # Qt's own options, with their values, and other arguments are taken and ignored: the program
 # goes on to open its window (and here finds none; were -platform handed to Qt, it would start
