@@ -342,25 +342,23 @@ bool SameBevel(const QImage& a, const QImage& b) {
     return true;
 }
 
-// The first and last columns a button draws anything in between its bevels, in a direction:
-// the whole program's, since a painter takes its direction from there.
-std::pair<int, int> InkColumns(QPushButton* button, Qt::LayoutDirection direction) {
+// Where a button draws anything between its bevels, in a direction: the whole program's,
+// since a painter takes its direction from there.
+QRect InkBox(QPushButton* button, Qt::LayoutDirection direction) {
     QGuiApplication::setLayoutDirection(direction);
     const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     QCoreApplication::sendPostedEvents(); // the direction reaches the widgets
     const QImage image = button->grab().toImage();
     const QRgb face = button->palette().color(QPalette::Button).rgb();
-    int first = image.width();
-    int last = -1;
+    QRect ink;
     for (int y = 4; y < image.height() - 4; ++y) {
         for (int x = 4; x < image.width() - 4; ++x) {
             if (image.pixel(x, y) != face) {
-                first = std::min(first, x);
-                last = std::max(last, x);
+                ink |= QRect(x, y, 1, 1);
             }
         }
     }
-    return {first, last};
+    return ink;
 }
 
 } // namespace
@@ -544,9 +542,13 @@ class DialogsTest : public QObject {
         auto* b = Form1->findChild<QPushButton*>(button);
         QVERIFY(b != nullptr && !b->icon().isNull());
         b->setText(caption);
-        const auto [left, right] = InkColumns(b, Qt::LeftToRight);
+        const QRect ltr = InkBox(b, Qt::LeftToRight);
+        const int left = ltr.left();
+        const int right = ltr.right();
         QVERIFY(left < right);
-        const auto [rtlLeft, rtlRight] = InkColumns(b, Qt::RightToLeft);
+        const QRect rtl = InkBox(b, Qt::RightToLeft);
+        const int rtlLeft = rtl.left();
+        const int rtlRight = rtl.right();
         const int last = b->width() - 1;
         // Centring rounds down either way and a letter's sides differ: two pixels' leeway.
         QVERIFY2(std::abs(rtlLeft - (last - right)) <= 2 && std::abs(rtlRight - (last - left)) <= 2,
@@ -555,6 +557,9 @@ class DialogsTest : public QObject {
                                 .arg(rtlRight)
                                 .arg(last - right)
                                 .arg(last - left)));
+        // Not shifted as a pressed button's face is.
+        QCOMPARE(rtl.top(), ltr.top());
+        QCOMPARE(rtl.bottom(), ltr.bottom());
     }
 
     void messageDialogsClose_data() {
