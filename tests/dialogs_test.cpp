@@ -159,6 +159,21 @@ class Renamer : public QTranslator {
     QString player1_;
 };
 
+/// Translates one text of the Settings dialog.
+class SettingsRetext : public QTranslator {
+  public:
+    SettingsRetext(const char* source, QString text) : source_(source), text_(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArray(context).endsWith("TForm4") && qstrcmp(source, source_) == 0 ? text_
+                                                                                       : QString();
+    }
+
+  private:
+    const char* source_;
+    QString text_;
+};
+
 /// What the Settings controls hold.
 struct Controls {
     QString name1;
@@ -698,6 +713,36 @@ class DialogsTest : public QObject {
             item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
         QCOMPARE(QFontMetrics(item->font()).horizontalAdvance(name) <= contents.width(), fits);
         QCOMPARE(form.Move->item(1)->geometry(), QRect(8, 71, 65, 17));
+    }
+
+    // The first of a pair of radio items, translated too long for its half, pushes the second
+    // right, never past their frame: the second keeps its whole text inside it.
+    void longFirstItemOfAPairKeepsTheSecondInside() {
+        SettingsRetext retext("Crosses", QStringLiteral("Kreuze, Kreuze, Kreuze"));
+        QCoreApplication::installTranslator(&retext);
+        const auto restore =
+            qScopeGuard([&retext] { QCoreApplication::removeTranslator(&retext); });
+        TForm4 form(nullptr);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect first = form.RadioButton8->geometry();
+        const QRect second = form.RadioButton9->geometry();
+        const QRect frame = form.RadioGroup3->geometry();
+        QCOMPARE(form.RadioButton8->text(), QStringLiteral("Kreuze, Kreuze, Kreuze"));
+        QVERIFY2(second.x() > 104 && first.right() < second.left(),
+                 qPrintable(QStringLiteral("first to %1, second from %2")
+                                .arg(first.right())
+                                .arg(second.left())));
+        QVERIFY2(second.right() <= frame.right() - 3,
+                 qPrintable(QStringLiteral("second to %1 in a frame to %2")
+                                .arg(second.right())
+                                .arg(frame.right())));
+        QStyleOptionButton option;
+        option.initFrom(form.RadioButton9);
+        const QRect contents = form.RadioButton9->style()->subElementRect(
+            QStyle::SE_RadioButtonContents, &option, form.RadioButton9);
+        QVERIFY(QFontMetrics(form.RadioButton9->font()).horizontalAdvance("Zeroes") <=
+                contents.width());
     }
 
     void settingsShowsStartUpValues() {
