@@ -510,6 +510,10 @@ class HelpCheckTest : public QObject {
         if (noDescriptors) {
             few.emplace();
         }
+        if (checker == "none" || checker == "not executable") { // on the standard error too
+            QTest::ignoreMessage(QtWarningMsg, "gridora-help-check is not installed: only the "
+                                               "shipped help is shown");
+        }
         ShowHelp(name, [&few] { few.reset(); });
         HelpViewer& viewer = HelpViewer::Instance();
         QCOMPARE(viewer.Problem(), problem);
