@@ -124,6 +124,7 @@ setting "scale 1000" yes QT_SCALE_FACTOR=1000
 setting "scale 1e300" yes QT_SCALE_FACTOR=1e300
 setting "scale 0.25" no QT_SCALE_FACTOR=0.25
 setting "scale 8" no QT_SCALE_FACTOR=8
+setting "scale 2 and blanks, as Qt reads it" no "QT_SCALE_FACTOR=2 $(printf '\t') "
 setting "screen factor 0.0001" yes QT_SCREEN_SCALE_FACTORS=0.0001
 setting "named screen factor 9" yes "QT_SCREEN_SCALE_FACTORS=DP-1=1.5;HDMI-1=9"
 setting "screen factor not a number" yes "QT_SCREEN_SCALE_FACTORS=1;nan"
