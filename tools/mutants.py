@@ -16,7 +16,8 @@ and the files taken in turn, so every file gets its share. --list prints the sam
 stops; --only runs the faults with these numbers (as --list and the results name them), for
 instance the survivors again after a test has been added. Results go to WORK/results.tsv,
 one line per fault, and a fault already there is not run again (delete the file for a fresh
-run). Not part of the test command: each fault costs a build and a test run.
+run); those of --only go to WORK/again.tsv. Not part of the test command: each fault costs
+a build and a test run.
 """
 
 import argparse
@@ -210,7 +211,8 @@ def main():
         return 0
 
     src, build = os.path.join(args.work, "src"), os.path.join(args.work, "build")
-    results = os.path.join(args.work, "results.tsv")
+    # A run of chosen faults again keeps its results apart from the sample's.
+    results = os.path.join(args.work, "again.tsv" if args.only else "results.tsv")
     # The tests' temporary files, also those a fault leaves, go here and are emptied after
     # each fault.
     scratch = os.path.join(args.work, "tmp")
@@ -236,7 +238,9 @@ def main():
         sys.exit(f"the unchanged copy does not build: {args.work}/build.log")
 
     done = {}
-    if os.path.exists(results) and not args.only:
+    if args.only and os.path.exists(results):
+        os.remove(results)
+    if os.path.exists(results):
         for row in open(results):
             fields = row.rstrip("\n").split("\t")
             done[int(fields[0])] = fields
