@@ -35,6 +35,7 @@ kill_own() {
 
 # A parent-death signal: the kernel sends it when the shell that started the program ends.
 # With it a server never outlives its test holding the test's files or ctest's output pipe.
+# shellcheck disable=SC2034 # for the scripts that source this
 ends_with_shell=(setpriv --pdeathsig KILL --)
 
 own_xvfb_pid=
