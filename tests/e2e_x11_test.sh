@@ -45,13 +45,14 @@ start_own_xvfb "$work" || fail "the X server did not start"
 
 # The only program on the PATH is a desktop opener that writes down what it is given and, like
 # one that finds no program for it, opens nothing; no browser is named in the environment.
-# The English window titles are looked for, whatever the caller's language.
+# The English window titles are looked for, whatever the caller's language. Qt's own option
+# -reverse is taken and ignored: handed on to Qt, it would mirror the window.
 mkdir "$work/opener"
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\nexit 3\n' "$work/opened" >"$work/opener/xdg-open"
 chmod +x "$work/opener/xdg-open"
 "${ends_with_shell[@]}" env -u QT_QPA_PLATFORM -u BROWSER -u DEFAULT_BROWSER -u WAYLAND_DISPLAY \
   -u DBUS_SESSION_BUS_ADDRESS -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C \
-  PATH="$work/opener" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
+  PATH="$work/opener" QT_QPA_PLATFORM=xcb "$exe" -reverse </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
 watch_program "$app_pid"
 
