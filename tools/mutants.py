@@ -4,8 +4,9 @@
 Copies the tree (as it is on disk, uncommitted changes included) into a work folder, then for
 each fault of the sample: plants it in the copy, builds the one build tree kept there
 (incrementally, so only what the fault touches is compiled again), runs the fast tests (all
-but the screen reader's, the package's, valgrind and the start-up count) and takes the fault
-out again. A fault that no test fails on is a survivor; the list of them ends the run.
+but the screen reader's, the package's, valgrind, the start-up count and the format check)
+and takes the fault out again. A fault that no test fails on is a survivor; the list of them
+ends the run.
 
     tools/mutants.py [--count N] [--seed S] [--jobs J] [--timeout SECONDS] [--work DIR]
                      [--only ID,...] [--list] [FOLDER...]
@@ -30,7 +31,8 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FAST_TESTS_EXCLUDED = "orca|package|valgrind|startup_instructions"
+# The format check too: a planted fault is seldom laid out as clang-format would.
+FAST_TESTS_EXCLUDED = "orca|package|valgrind|startup_instructions|^format$"
 
 # Each kind of fault: a function from a code line (its comments and literals blanked) to its
 # mutated variants, each as (start, end, replacement) within the line; a replacement may be a
