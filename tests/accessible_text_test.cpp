@@ -618,8 +618,10 @@ class AccessibleTextTest : public QObject, WindowsCase {
         QCOMPARE(edit->text(), QStringLiteral("Eva Lee"));
         e->insertText(7, QString(qsizetype{2} * MaxNameLength, u'x'));
         QCOMPARE(edit->text().size(), MaxNameLength);
+        QCOMPARE(i->textInterface()->selectionCount(), 0);
         i->textInterface()->setSelection(0, 1, 3);
         QCOMPARE(edit->selectedText(), QStringLiteral("va"));
+        QCOMPARE(i->textInterface()->selectionCount(), 1);
         int start = -1;
         int end = -1;
         i->textInterface()->selection(0, &start, &end);

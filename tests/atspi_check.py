@@ -51,9 +51,9 @@ def x_windows():
     return "\n".join(lines + [f"  focus: {xdotool('getwindowfocus', '-f') or 'none'}"])
 
 
-def wait_for(what, test, seconds=60):
-    """Polls test until it gives a true value; a minute at most, a hang guard, and no longer
-    than the program lives."""
+def wait_for(what, test, seconds=30):
+    """Polls test until it gives a true value; half a minute at most, a hang guard, and no
+    longer than the program lives."""
     end = time.monotonic() + seconds
     while True:
         pump()

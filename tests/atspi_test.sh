@@ -36,7 +36,8 @@ start_own_xvfb "$work" || fail "the X server did not start"
 pids+=("$own_xvfb_pid")
 
 # A session bus of our own: never the user's, never one autolaunched behind our back.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
+"${ends_with_shell[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" \
+  >"$work/dbus.log" 2>&1 </dev/null &
 pids+=($!)
 wait_for "the session bus" nonempty "$work/bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
@@ -44,7 +45,7 @@ export DBUS_SESSION_BUS_ADDRESS
 unset AT_SPI_BUS_ADDRESS
 
 # The accessibility bus and, on it, the registry.
-"$launcher" --launch-immediately </dev/null >"$work/launcher.log" 2>&1 &
+"${ends_with_shell[@]}" "$launcher" --launch-immediately </dev/null >"$work/launcher.log" 2>&1 &
 pids+=($!)
 a11y_bus() { # asks without starting a second launcher through the bus's activation
   dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \

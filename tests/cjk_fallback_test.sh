@@ -47,7 +47,7 @@ for lang in ja_JP.UTF-8 zh_CN.UTF-8; do
   env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" LANG=$lang \
-    "$exe" </dev/null >"$work/app.log" 2>&1 &
+    "${ends_with_shell[@]}" "$exe" </dev/null >"$work/app.log" 2>&1 &
   app_pid=$!
   watched_pids=("$app_pid")
   wait_for "the main window in $lang" windows_up 1

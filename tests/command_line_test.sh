@@ -132,6 +132,11 @@ no_window "a display nobody answers" DISPLAY=":$free_display" --
 no_window "a missing platform plugin" QT_QPA_PLATFORM=nonexistent --
 no_window "a Wayland compositor that is not there" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gridora-none --
 no_window "a Wayland session, neither Wayland nor X there" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=gridora-none --
+# The reason is Qt's warnings and errors, never its debug lines (here the plugin loader's).
+if run "plugin loading debugged" 1 QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=nonexistent --; then
+  [ "$err" = 'gridora: cannot open a window: Could not find the Qt platform plugin "nonexistent" in ""' ] ||
+    fail_later "plugin loading debugged: not the one line with the plugin warning alone"
+fi
 
 # Qt's own options, with their values, and other arguments are taken and ignored: the program
 # goes on to open its window (and here finds none; were -platform handed to Qt, it would start
@@ -171,6 +176,7 @@ setting "scale 1000" yes QT_SCALE_FACTOR=1000
 setting "scale 1e300" yes QT_SCALE_FACTOR=1e300
 setting "scale 0.25" no QT_SCALE_FACTOR=0.25
 setting "scale 8" no QT_SCALE_FACTOR=8
+setting "scale 2 and blanks, as Qt reads it" no "QT_SCALE_FACTOR=2 $(printf '\t') "
 setting "screen factor 0.0001" yes QT_SCREEN_SCALE_FACTORS=0.0001
 setting "named screen factor 9" yes "QT_SCREEN_SCALE_FACTORS=DP-1=1.5;HDMI-1=9"
 setting "screen factor not a number" yes "QT_SCREEN_SCALE_FACTORS=1;nan"

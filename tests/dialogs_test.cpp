@@ -160,6 +160,21 @@ class Renamer : public QTranslator {
     QString player1_;
 };
 
+/// Translates one text of the Settings dialog.
+class SettingsRetext : public QTranslator {
+  public:
+    SettingsRetext(const char* source, QString text) : source_(source), text_(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QByteArray(context).endsWith("TForm4") && qstrcmp(source, source_) == 0 ? text_
+                                                                                       : QString();
+    }
+
+  private:
+    const char* source_;
+    QString text_;
+};
+
 /// What the Settings controls hold.
 struct Controls {
     QString name1;
@@ -343,25 +358,23 @@ bool SameBevel(const QImage& a, const QImage& b) {
     return true;
 }
 
-// The first and last columns a button draws anything in between its bevels, in a direction:
-// the whole program's, since a painter takes its direction from there.
-std::pair<int, int> InkColumns(QPushButton* button, Qt::LayoutDirection direction) {
+// Where a button draws anything between its bevels, in a direction: the whole program's,
+// since a painter takes its direction from there.
+QRect InkBox(QPushButton* button, Qt::LayoutDirection direction) {
     QGuiApplication::setLayoutDirection(direction);
     const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     QCoreApplication::sendPostedEvents(); // the direction reaches the widgets
     const QImage image = button->grab().toImage();
     const QRgb face = button->palette().color(QPalette::Button).rgb();
-    int first = image.width();
-    int last = -1;
+    QRect ink;
     for (int y = 4; y < image.height() - 4; ++y) {
         for (int x = 4; x < image.width() - 4; ++x) {
             if (image.pixel(x, y) != face) {
-                first = std::min(first, x);
-                last = std::max(last, x);
+                ink |= QRect(x, y, 1, 1);
             }
         }
     }
-    return {first, last};
+    return ink;
 }
 
 } // namespace
@@ -545,9 +558,13 @@ class DialogsTest : public QObject {
         auto* b = Form1->findChild<QPushButton*>(button);
         QVERIFY(b != nullptr && !b->icon().isNull());
         b->setText(caption);
-        const auto [left, right] = InkColumns(b, Qt::LeftToRight);
+        const QRect ltr = InkBox(b, Qt::LeftToRight);
+        const int left = ltr.left();
+        const int right = ltr.right();
         QVERIFY(left < right);
-        const auto [rtlLeft, rtlRight] = InkColumns(b, Qt::RightToLeft);
+        const QRect rtl = InkBox(b, Qt::RightToLeft);
+        const int rtlLeft = rtl.left();
+        const int rtlRight = rtl.right();
         const int last = b->width() - 1;
         // Centring rounds down either way and a letter's sides differ: two pixels' leeway.
         QVERIFY2(std::abs(rtlLeft - (last - right)) <= 2 && std::abs(rtlRight - (last - left)) <= 2,
@@ -556,6 +573,9 @@ class DialogsTest : public QObject {
                                 .arg(rtlRight)
                                 .arg(last - right)
                                 .arg(last - left)));
+        // Not shifted as a pressed button's face is.
+        QCOMPARE(rtl.top(), ltr.top());
+        QCOMPARE(rtl.bottom(), ltr.bottom());
     }
 
     void messageDialogsClose_data() {
@@ -736,6 +756,36 @@ class DialogsTest : public QObject {
         }
         // Asked with the focus elsewhere, a pair's item names its group.
         QCOMPARE(labels(form.RadioButton9).value(0), QStringLiteral("Figures"));
+    }
+
+    // The first of a pair of radio items, translated too long for its half, pushes the second
+    // right, never past their frame: the second keeps its whole text inside it.
+    void longFirstItemOfAPairKeepsTheSecondInside() {
+        SettingsRetext retext("Crosses", QStringLiteral("Kreuze, Kreuze, Kreuze"));
+        QCoreApplication::installTranslator(&retext);
+        const auto restore =
+            qScopeGuard([&retext] { QCoreApplication::removeTranslator(&retext); });
+        TForm4 form(nullptr);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect first = form.RadioButton8->geometry();
+        const QRect second = form.RadioButton9->geometry();
+        const QRect frame = form.RadioGroup3->geometry();
+        QCOMPARE(form.RadioButton8->text(), QStringLiteral("Kreuze, Kreuze, Kreuze"));
+        QVERIFY2(second.x() > 104 && first.right() < second.left(),
+                 qPrintable(QStringLiteral("first to %1, second from %2")
+                                .arg(first.right())
+                                .arg(second.left())));
+        QVERIFY2(second.right() <= frame.right() - 3,
+                 qPrintable(QStringLiteral("second to %1 in a frame to %2")
+                                .arg(second.right())
+                                .arg(frame.right())));
+        QStyleOptionButton option;
+        option.initFrom(form.RadioButton9);
+        const QRect contents = form.RadioButton9->style()->subElementRect(
+            QStyle::SE_RadioButtonContents, &option, form.RadioButton9);
+        QVERIFY(QFontMetrics(form.RadioButton9->font()).horizontalAdvance("Zeroes") <=
+                contents.width());
     }
 
     void settingsShowsStartUpValues() {

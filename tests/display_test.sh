@@ -46,21 +46,12 @@ start() {
   if [ -n "$scale" ]; then
     scaled=("QT_SCALE_FACTOR=$scale")
   fi
-  env "${envs[@]}" "${scaled[@]}" "$exe" </dev/null >/dev/null 2>"$work/app.err" &
+  "${ends_with_shell[@]}" env "${envs[@]}" "${scaled[@]}" "$exe" </dev/null >/dev/null \
+    2>"$work/app.err" &
   app_pid=$!
   watched_pids=("$app_pid")
 }
 
-window_named() { # the program's visible window with this title
-  local w
-  for w in $(xdotool search --onlyvisible --class gridora 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
-}
 main_up() { window_named Gridora >/dev/null; }
 settings_up() { window_named Settings >/dev/null; }
 
@@ -166,7 +157,8 @@ env "${envs[@]}" gdb -q -nx -batch -return-child-result \
   -ex "run </dev/null >/dev/null 2>'$work/app.err'" \
   -ex "shell kill $own_xvfb_pid; while kill -0 $own_xvfb_pid 2>/dev/null; do sleep 0.1; done" \
   -ex 'continue' --args "$exe" </dev/null >"$work/gdb.log" 2>&1 || code=$?
-own_xvfb_pid=
+# Also when the program never reached the breakpoint and the server still runs.
+stop_own_xvfb
 grep -q 'hit Breakpoint 1, ' "$work/gdb.log" ||
   fail_later "the program never came to set its window icon (gdb: $(tail -n 3 "$work/gdb.log"))"
 err=$(cat "$work/app.err")

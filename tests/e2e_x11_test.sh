@@ -45,29 +45,20 @@ start_own_xvfb "$work" || fail "the X server did not start"
 
 # The only program on the PATH is a desktop opener that writes down what it is given and, like
 # one that finds no program for it, opens nothing; no browser is named in the environment.
-# The English window titles are looked for, whatever the caller's language.
+# The English window titles are looked for, whatever the caller's language. Qt's own option
+# -reverse is taken and ignored: handed on to Qt, it would mirror the window.
 mkdir "$work/opener"
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\nexit 3\n' "$work/opened" >"$work/opener/xdg-open"
 chmod +x "$work/opener/xdg-open"
-env -u QT_QPA_PLATFORM -u BROWSER -u DEFAULT_BROWSER -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
-  -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C \
-  PATH="$work/opener" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
+"${ends_with_shell[@]}" env -u QT_QPA_PLATFORM -u BROWSER -u DEFAULT_BROWSER -u WAYLAND_DISPLAY \
+  -u DBUS_SESSION_BUS_ADDRESS -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C \
+  PATH="$work/opener" QT_QPA_PLATFORM=xcb "$exe" -reverse </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
 watch_program "$app_pid"
 
-# The program's visible windows with the given title. (Searching by class finds the menu's
-# window too, which a search by name misses.)
-windows_named() {
-  local w
-  for w in $(xdotool search --onlyvisible --class gridora 2>/dev/null); do
-    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then
-      echo "$w"
-    fi
-  done
-}
-main_up() { [ -n "$(windows_named Gridora)" ]; }
+main_up() { window_named Gridora >/dev/null; }
 wait_for "the main window" main_up
-main=$(windows_named Gridora | head -n1)
+main=$(window_named Gridora)
 
 # Window geometry: without a window manager the window sits where the program put it, with
 # no frame; the menu bar's height is what the window has over its 190-pixel client area.
@@ -116,8 +107,9 @@ board() {
 }
 
 click_cell() { # k, 1 to 9
-  local k=$1
-  xdotool mousemove $((board_x + 32 * ((k - 1) % 3) + 16)) $((board_y + 32 * ((k - 1) / 3) + 16)) click 1
+  local x y
+  read -r x y < <(cell_point "$1")
+  xdotool mousemove $((cx + x)) $((cy + y)) click 1
 }
 
 count() { # count CHARS TEXT

@@ -28,19 +28,13 @@ start_own_xvfb "$work" || fail "the X server did not start"
 # A plain desktop: no platform theme, no scaling, English.
 env -u QT_QPA_PLATFORMTHEME -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
   -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES QT_QPA_PLATFORM=xcb LC_ALL=C LANG=C \
-  "$exe" </dev/null >"$work/app.log" 2>&1 &
+  "${ends_with_shell[@]}" "$exe" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
 watch_program "$app_pid"
 
-main=
-main_up() {
-  local w
-  for w in $(xdotool search --onlyvisible --class gridora 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = Gridora ] && main=$w && return 0
-  done
-  return 1
-}
+main_up() { window_named Gridora >/dev/null; }
 wait_for "the main window" main_up
+main=$(window_named Gridora)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 area="${WIDTH}x${HEIGHT}+${X}+${Y}"
 

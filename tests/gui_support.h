@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -220,21 +221,54 @@ inline bool Shown(const QWidget* modal) {
     return modal != nullptr && modal->isVisible();
 }
 
+/// How long a modal dialog may take to become ready for input, and to close once answered:
+/// far above the milliseconds either takes, also in the sanitizer build on loaded cores.
+/// Without the bound a dialog that never closes holds the test in its event loop until the
+/// test runner's watchdog minutes later.
+inline constexpr int ModalBoundMs = 20'000;
+
+/// Ends the test program with why the dialog is stuck (why: "still open %1 s after ...",
+/// %1 the bound): its windows are then in no state for the cases after it, each of which
+/// would wait as long again.
+[[noreturn]] inline void StuckModal(const QDialog* dialog, const char* why) {
+    qFatal("the modal dialog %s is %s", qPrintable(dialog->objectName()),
+           qPrintable(QString::fromLatin1(why).arg(ModalBoundMs / 1000)));
+}
+
 /// Arranges for the next modal dialog to be handed to answer once it is up and ready
-/// (answer must close it). Returns a flag that tells whether a dialog came up.
+/// (answer must close it). Returns a flag that tells whether a dialog came up. A dialog that
+/// is not ready, or not closed by answer, within ModalBoundMs ends the test (StuckModal).
 inline std::shared_ptr<QDialog*> AnswerNextModal(std::function<void(QDialog*)> answer,
                                                  bool (*ready)(const QWidget*) = ReadyForInput) {
     auto seen = std::make_shared<QDialog*>(nullptr);
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answer, ready] {
+    auto up = std::make_shared<QElapsedTimer>();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answer, ready, up] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!ready(dialog)) {
+            if (dialog == nullptr || !dialog->isVisible()) {
+                up->invalidate();
+            } else if (!up->isValid()) {
+                up->start();
+            } else if (up->hasExpired(ModalBoundMs)) {
+                StuckModal(dialog, "not ready for input %1 s after it came up");
+            }
             return;
         }
         timer->stop();
         timer->deleteLater();
         *seen = dialog;
+        auto finished = std::make_shared<bool>(false);
+        auto connection = std::make_shared<QMetaObject::Connection>(
+            QObject::connect(dialog, &QDialog::finished, dialog, [finished] { *finished = true; }));
+        QPointer<QDialog> answered = dialog;
+        QTimer::singleShot(ModalBoundMs, dialog, [answered, finished, connection] {
+            QObject::disconnect(*connection);
+            if (!*finished && answered && answered->isVisible()) {
+                StuckModal(answered, "still open %1 s after it was answered");
+            }
+        });
         answer(dialog);
     });
     timer->start();

@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <ftw.h>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -403,6 +404,14 @@ class HelpCheckTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QByteArray root = QFile::encodeName(dir.path());
+        // QTemporaryDir removes its files by their names as Qt decodes them, which misses a
+        // name in no valid UTF-8; this removes them by their bytes first.
+        const auto removeAll = qScopeGuard([&root] {
+            ::nftw(
+                root.constData(),
+                [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+                FTW_DEPTH | FTW_PHYS);
+        });
         const QString name = QStringLiteral("help-check-folder-%1.hlp")
                                  .arg(QTest::currentDataTag())
                                  .replace(' ', '-');
@@ -500,6 +509,10 @@ class HelpCheckTest : public QObject {
         std::optional<FewDescriptors> few;
         if (noDescriptors) {
             few.emplace();
+        }
+        if (checker == "none" || checker == "not executable") { // on the standard error too
+            QTest::ignoreMessage(QtWarningMsg, "gridora-help-check is not installed: only the "
+                                               "shipped help is shown");
         }
         ShowHelp(name, [&few] { few.reset(); });
         HelpViewer& viewer = HelpViewer::Instance();

@@ -517,6 +517,7 @@ class MainWindowTest : public QObject, WindowsCase {
         QCOMPARE(viewer.LoadedPath(),
                  QDir(QCoreApplication::applicationDirPath()).filePath("gridora.hlp"));
         QTextBrowser* browser = viewer.Browser();
+        QCOMPARE(browser->geometry(), viewer.rect()); // the text fills the window to its edges
         if (context == 0) {
             QCOMPARE(browser->verticalScrollBar()->value(), 0);
         } else {

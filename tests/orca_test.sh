@@ -106,7 +106,8 @@ spoken_game() {
   pids+=("$own_xvfb_pid")
 
   # A session bus of our own: never the user's, never one autolaunched behind our back.
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" </dev/null &
+  "${ends_with_shell[@]}" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" \
+    >"$work/dbus.log" 2>&1 </dev/null &
   pids+=($!)
   wait_for "the session bus" nonempty "$work/bus"
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")

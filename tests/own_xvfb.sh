@@ -8,6 +8,10 @@
 #   stop_own_xvfb         ends it; safe to call more than once
 #   kill_own [-SIGNAL] PID...
 #                         signals processes this shell started, while they are its children
+#   "${ends_with_shell[@]}" PROGRAM [ARGS...] &
+#                         starts PROGRAM so that it is killed as soon as this shell ends,
+#                         also when the shell is killed outright (a test's timeout) and its
+#                         clean-up never runs
 # The server runs with -noreset: without it, it resets whenever its last client leaves, and a
 # short-lived xdotool poller leaving while the program under test is still connecting drops
 # the program's half-made connection.
@@ -29,6 +33,11 @@ kill_own() {
   done
 }
 
+# A parent-death signal: the kernel sends it when the shell that started the program ends.
+# With it a server never outlives its test holding the test's files or ctest's output pipe.
+# shellcheck disable=SC2034 # for the scripts that source this
+ends_with_shell=(setpriv --pdeathsig KILL --)
+
 own_xvfb_pid=
 own_xvfb_screen=${own_xvfb_screen:-1024x768x24}
 
@@ -39,8 +48,9 @@ start_own_xvfb() {
   # of an earlier server in the same folder goes first: the new one may not have emptied it
   # yet when it is first looked at.
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$own_xvfb_screen" -nolisten tcp -noreset "$@" \
-    3>"$work/display" 2>"$work/xvfb.log" </dev/null &
+  # TERM rather than KILL, so that the server still removes its lock file and socket.
+  setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -screen 0 "$own_xvfb_screen" -nolisten tcp -noreset \
+    "$@" 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
   own_xvfb_pid=$!
   for _ in $(seq 200); do
     local number

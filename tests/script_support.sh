@@ -15,17 +15,20 @@
 #                                   and 2 as soon as a watched program has ended, with the
 #                                   reason in $wait_failure ("timed out" or "the program ...")
 #   wait_for WHAT COMMAND...        wait_until, failing the test with the reason; a hang guard
-#                                   of $wait_seconds (default 60, room for the sanitizer build
+#                                   of $wait_seconds (default 30, room for the sanitizer build
 #                                   on loaded cores)
 #   check_wait WHAT COMMAND...      the same with fail_later: returns 1, the test goes on
 #   program_ended PID               succeeds when that child has exited (a zombie counts)
 #   own_runtime_dir FOLDER          exports XDG_RUNTIME_DIR as FOLDER/runtime, mode 0700
 #   start_own_xvfb, stop_own_xvfb, kill_own
 #                                   from own_xvfb.sh
+#   windows_named, window_named, cell_point
+#                                   from x_windows.sh
 # A command that fails outside any test of it ends the script (set -e); it says which, where
 # a bare exit would leave the test's output empty.
 script_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$script_support_dir/own_xvfb.sh"
+source "$script_support_dir/x_windows.sh"
 set -o errtrace
 say_failed_command() { # STATUS LINE COMMAND; a subshell's failure ends only the subshell
   [ "$BASHPID" = $$ ] || return 0
@@ -38,7 +41,7 @@ failure_log_lines=
 failures=0
 watched_pids=()
 wait_failure=
-wait_seconds=60
+wait_seconds=30
 
 need_tools() {
   local tool

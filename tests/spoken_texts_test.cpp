@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace gridora::test {
@@ -251,6 +252,20 @@ class SpokenTextsTest : public QObject, WindowsCase {
         Form1->engine().State.Turn = 1;
         Play({"5"});
         QCOMPARE(said_, QStringList{"It is not your turn."});
+    }
+
+    // A screen reader that connects after the first activation, as the toolkit's bridge often
+    // does, still hears the start-up sentence.
+    void startUpIsSpokenToALateScreenReader() {
+        SetAnnouncer({});
+        QVERIFY(!QAccessible::isActive());
+        said_.clear();
+        Open();
+        QCOMPARE(windows_->banner.shows.size(), std::size_t{1}); // activated: nobody heard it
+        SetAnnouncer([this](QWidget&, const QString& text) { said_ << text; });
+        QAccessible::setActive(true);
+        const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+        QTRY_COMPARE(said_, QStringList{"New game. Move for: Player1."});
     }
 
     // The Help menu is named as it opens, its mnemonic left out of its own name;

@@ -25,7 +25,7 @@ failure_logs=("$work/weston.log")
 own_runtime_dir "$work"
 socket=gridora-test-$$
 unset DISPLAY XAUTHORITY
-setsid weston --backend=headless-backend.so --socket="$socket" --shell=desktop-shell.so --no-config \
+setsid "${ends_with_shell[@]}" weston --backend=headless-backend.so --socket="$socket" --shell=desktop-shell.so --no-config \
   --idle-time=0 --width=1024 --height=768 </dev/null >"$work/weston.log" 2>&1 &
 weston_pid=$!
 watch_program "$weston_pid"

@@ -9,6 +9,7 @@
 set -euo pipefail
 exe=$1 lang=$2 out=$3 tag=$4 help=${5:-}
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/own_xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/x_windows.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-shots.XXXXXX")
 game_pid=
 cleanup() {
@@ -22,12 +23,11 @@ trap cleanup EXIT
 start_own_xvfb "$work"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 unset QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$exe" </dev/null >/dev/null 2>&1 &
+LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "${ends_with_shell[@]}" "$exe" </dev/null >/dev/null 2>&1 &
 game_pid=$!
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Gridora$' 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
+  window=$(window_named Gridora) && break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "the main window did not appear" >&2; exit 1; }
@@ -38,11 +38,10 @@ case $lang in
 ar* | he*) mirrored=1 ;; # the board box stands at the right, cell 1 at its top right
 *) mirrored= ;;
 esac
-cell() { # K: board cells are 32 pixels apart inside the box at 0,64
-  local c=$((($1 - 1) % 3)) r=$((($1 - 1) / 3)) x
-  x=$((32 + 32 * c))
-  [ -z "$mirrored" ] || x=$((WIDTH - x))
-  xdotool mousemove --window "$window" "$x" $((menu_bar + 96 + 32 * r)) click 1
+cell() { # K
+  local x y
+  read -r x y < <(cell_point "$1" ${mirrored:+"$WIDTH"})
+  xdotool mousemove --window "$window" "$x" $((menu_bar + y)) click 1
   sleep 0.3
 }
 cell 5

@@ -15,6 +15,8 @@ packages=(
   fonts-noto-cjk
   desktop-file-utils appstream
   valgrind hyperfine gdb
+  # The format test asks this version only: another lays some constructs out differently.
+  clang-format-14
   libx11-dev libxtst-dev libxdamage-dev
   groff-base
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext

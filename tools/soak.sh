@@ -9,6 +9,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tests/own_xvfb.sh"
+source "$root/tests/x_windows.sh"
 exe=${1:-$root/build/app/gridora}
 events=${2:-10000}
 RANDOM=${3:-$$}
@@ -31,16 +32,13 @@ start_own_xvfb "$work" || exit 1
 
 # No program to open links with: the web pages of the Help menu go nowhere.
 mkdir "$work/empty"
-env -u QT_QPA_PLATFORM -u BROWSER -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+"${ends_with_shell[@]}" env -u QT_QPA_PLATFORM -u BROWSER -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
   PATH="$work/empty" QT_QPA_PLATFORM=xcb "$exe" </dev/null >"$work/app.log" 2>&1 &
 app_pid=$!
 
 main=
 for _ in $(seq 200); do
-  for w in $(xdotool search --onlyvisible --class gridora 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = Gridora ] && main=$w
-  done
-  [ -n "$main" ] && break
+  main=$(window_named Gridora) && break
   sleep 0.1
 done
 [ -n "$main" ] || { echo "FAIL: the main window did not come up" >&2; exit 1; }
@@ -76,8 +74,8 @@ rss_at_mark=
 for i in $(seq "$events"); do
   r=$((RANDOM % 100))
   if [ "$r" -lt 45 ]; then   # a board cell
-    k=$((RANDOM % 9))
-    click $((cx + 16 + 32 * (k % 3) + 16)) $((cy + 64 + 16 + 32 * (k / 3) + 16))
+    read -r x y < <(cell_point $((RANDOM % 9 + 1)))
+    click $((cx + x)) $((cy + y))
   elif [ "$r" -lt 55 ]; then # New game
     click $((cx + 376 + 52)) $((cy + 104 + 12))
   elif [ "$r" -lt 58 ]; then # the Help button, which opens the help viewer beside the window

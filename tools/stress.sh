@@ -9,7 +9,8 @@
 #     --hog        one busy loop per core on the same cores, for the whole time
 #     TREE         built trees (default build build-asan, as `tools/dev test` leaves them)
 # Each run is `ctest --parallel <cores>` pinned to the cores; the logs of the failed runs stay
-# in ${TMPDIR:-/tmp}/gridora-stress.*, with the list of runs. Exits 1 when any run failed.
+# in ${TMPDIR:-/tmp}/gridora-stress.*, with the list of runs, and the folder goes when no run
+# failed. Exits 1 when any run failed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -25,7 +26,7 @@ while [ $# -gt 0 ]; do
   -c) cores=$2; shift 2 ;;
   --cpus) cpus=$2; shift 2 ;;
   --hog) hog=1; shift ;;
-  -h | --help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
   -*) echo "stress.sh: unknown option $1" >&2; exit 2 ;;
   *) trees+=("$1"); shift ;;
   esac
@@ -120,4 +121,9 @@ for tree in "${trees[@]}"; do
     echo "    no test failed"
   fi
 done
+if [ "$bad" = 0 ]; then
+  rm -rf "$logs"
+else
+  echo "the failed runs' logs: $logs"
+fi
 exit "$bad"
