@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program on X servers of each colour depth (1024 x 768, no window manager). At 16 and
-# 15 bits a pixel the main window and the Settings dialog are the pictures of 24 bits rounded
-# to those bits: the texts, frames and fills pixel for pixel, and the blended edges of the
-# smooth faces and of the board picture, which round at each step, within two steps of a
-# 5-bit colour. At 30 bits both windows come up without a word. At 8 bits, which the toolkit
-# cannot draw in, the program says so in one "gridora:" line and exits with code 1.
+# 15 bits a pixel the main window, the Settings dialog, the About box and the help are the
+# pictures of 24 bits rounded to those bits, each pixel within three steps of a 5-bit colour:
+# what the blended edges of the smooth faces and of the board picture take, which round at
+# each step of the blend, while a glyph out of place is a whole colour off. At 30 bits they
+# all come up without a word. At 8 bits, which the toolkit cannot draw in, the program says
+# so in one "gridora:" line and exits with code 1.
 #   usage: colour_depth_test.sh PATH-TO-GRIDORA
 # Exits 77 (skipped) when the X tools are missing; tools/setup.sh installs them.
 set -euo pipefail
@@ -54,6 +55,25 @@ window_named() { # the program's visible window with this title
 }
 main_up() { window_named Gridora >/dev/null; }
 settings_up() { window_named Settings >/dev/null; }
+settings_gone() { ! settings_up; }
+about_up() { window_named About >/dev/null; }
+about_gone() { ! about_up; }
+help_up() { window_named "Gridora Help" >/dev/null; }
+
+# press WINDOW KEYS UP: the keys to the window until UP holds; without a window manager the
+# focus is given by hand, and a key sent before it arrives is lost.
+press() {
+  local window=$1 keys=$2 up=$3
+  for _ in 1 2 3; do
+    xdotool windowfocus "$window" 2>/dev/null || true
+    # shellcheck disable=SC2086 # several keys
+    xdotool key $keys
+    for _ in $(seq 30); do
+      "$up" && return 0
+      sleep 0.1
+    done
+  done
+}
 
 # shot WINDOW FILE: the window's picture once it has stayed the same for longer than a text
 # caret's blink, so that it is drawn and nothing in it is still changing.
@@ -73,8 +93,8 @@ shot() {
   check_wait "a steady picture of $(basename "$file")" steady || true
 }
 
-# pictures DEPTH: the main window and the Settings dialog at this depth, as
-# $work/main-DEPTH.png and $work/settings-DEPTH.png.
+# pictures DEPTH: the main window, the Settings dialog, the About box and the help at this
+# depth, as $work/main-DEPTH.png, $work/settings-DEPTH.png and so on.
 pictures() {
   local depth=$1 main settings
   own_xvfb_screen=1024x768x$depth
@@ -83,20 +103,23 @@ pictures() {
   if check_wait "the main window at depth $depth" main_up; then
     main=$(window_named Gridora)
     shot "$main" "$work/main-$depth.png"
-    # Settings by its key; without a window manager the focus is given by hand.
-    for _ in 1 2 3; do
-      xdotool windowfocus "$main" 2>/dev/null || true
-      xdotool key ctrl+s
-      for _ in $(seq 30); do
-        settings_up && break 2
-        sleep 0.1
-      done
-    done
+    press "$main" ctrl+s settings_up
     if check_wait "Settings at depth $depth" settings_up; then
       settings=$(window_named Settings)
       # A click on the chosen figure takes the focus out of the name, whose caret blinks.
       xdotool mousemove --window "$settings" 75 81 click 1
       shot "$settings" "$work/settings-$depth.png"
+      press "$settings" Escape settings_gone
+    fi
+    press "$main" "alt+h a" about_up
+    if check_wait "the About box at depth $depth" about_up; then
+      about=$(window_named About)
+      shot "$about" "$work/about-$depth.png"
+      press "$about" Escape about_gone
+    fi
+    press "$main" F1 help_up
+    if check_wait "the help at depth $depth" help_up; then
+      shot "$(window_named "Gridora Help")" "$work/help-$depth.png"
     fi
     [ ! -s "$work/app.err" ] || fail_later "at depth $depth the program complained"
   fi
@@ -105,7 +128,7 @@ pictures() {
 }
 
 # alike NAME DEPTH RED,GREEN,BLUE: the picture at DEPTH is the one at 24 bits, rounded to as
-# many bits of each colour, within two steps of a 5-bit colour where edges were blended.
+# many bits of each colour, within three steps of a 5-bit colour where edges were blended.
 alike() {
   local name=$1 depth=$2 bits=$3 verdict
   [ -f "$work/$name-24.png" ] && [ -f "$work/$name-$depth.png" ] || return 0
@@ -125,7 +148,7 @@ if size != other:
 masks = [0xff & ~((1 << (8 - int(b))) - 1) for b in sys.argv[3].split(",")]
 apart = []
 for i in range(0, len(wide), 3):
-    if any(abs((wide[i + c] & masks[c]) - (narrow[i + c] & masks[c])) > 16 for c in range(3)):
+    if any(abs((wide[i + c] & masks[c]) - (narrow[i + c] & masks[c])) > 24 for c in range(3)):
         apart.append(f"{i // 3 % size[0]},{i // 3 // size[0]}")
 if apart:
     print(f"{len(apart)} pixels differ beyond rounding, first at {' '.join(apart[:5])}")
@@ -141,12 +164,12 @@ PY
 for depth in 24 16 15 30; do
   pictures "$depth"
 done
-alike main 16 5,6,5
-alike settings 16 5,6,5
-alike main 15 5,5,5
-alike settings 15 5,5,5
-for depth in 16 15 30; do
-  for name in main settings; do
+for name in main settings about help; do
+  alike "$name" 16 5,6,5
+  alike "$name" 15 5,5,5
+done
+for depth in 24 16 15 30; do
+  for name in main settings about help; do
     [ -f "$work/$name-$depth.png" ] || fail_later "no picture of $name at depth $depth"
   done
 done
