@@ -22,7 +22,8 @@ source "$here/own_xvfb.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-limits.XXXXXX")
 chmod 755 "$work"
-trap 'stop_own_xvfb; rm -rf "$work"' EXIT
+app=
+trap 'kill_own "$app"; [ -z "$app" ] || wait "$app" 2>/dev/null || true; stop_own_xvfb; rm -rf "$work"' EXIT
 start_own_xvfb "$work"
 
 as_user=()
@@ -34,20 +35,23 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 failures=0
-# under PROGRAM ULIMIT-OPTIONS...: runs the program under the limit, its output in $work/err.
-# The limit is set in the program's own process, so no helper of the test counts against it,
-# and the descriptors the test was handed are closed first, so that the limit leaves the
-# program what it says.
+# under PROGRAM ULIMIT-OPTIONS...: becomes the program under the limit (call it in a
+# subshell), its output in $work/err, within the time $guard gives (none when empty). The
+# limit is set in the program's own process, so no helper of the test counts against it, and
+# the descriptors the test was handed are closed first, so that the limit leaves the program
+# what it says.
+guard=
 under() {
   local program=$1
   shift
-  (cd "$work" && exec "${as_user[@]}" env -u WAYLAND_DISPLAY -u XAUTHORITY \
+  cd "$work"
+  exec ${guard:+timeout "$guard"} "${as_user[@]}" env -u WAYLAND_DISPLAY -u XAUTHORITY \
     HOME="$work" XDG_RUNTIME_DIR="$runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
     QT_QPA_PLATFORM=xcb LANGUAGE=en LC_ALL=C.UTF-8 ${logging:+QT_LOGGING_RULES="$logging"} \
     bash -c 'for fd in /proc/$$/fd/*; do
                fd=${fd##*/}; [ "$fd" -gt 2 ] && eval "exec $fd>&-"
              done
-             ulimit "$@" && exec "$0"' "$program" "$@") </dev/null >"$work/out" 2>"$work/err"
+             ulimit "$@" && exec "$0"' "$program" "$@" </dev/null >"$work/out" 2>"$work/err"
 }
 
 # limited WHAT ULIMIT-OPTIONS...: the program under the limit must end at once with one line,
@@ -56,8 +60,7 @@ limited() {
   local what=$1 code=0
   shift
   # The timeout only guards against the hang.
-  timeout 60 bash -c "$(declare -f under); $(declare -p work as_user runtime); logging=;
-                      under \"\$@\"" _ "$exe" "$@" || code=$?
+  (guard=60 logging='' under "$exe" "$@") || code=$?
   local err
   err=$(cat "$work/err")
   if [ "$code" != 1 ] || [ "$(wc -l <"$work/err")" != 1 ] ||
@@ -93,8 +96,8 @@ if command -v xdotool >/dev/null; then
   cp "$exe" "$(dirname "$exe")/gridora-help-check" "$work/app/"
   printf '<h1>Help</h1><p>Rewritten by the player.</p>\n' >"$work/app/gridora.hlp"
   chmod -R a+rX "$work/app"
-  logging=gridora.help.info=true under "$work/app/gridora" -n 14 &
-  app=$!
+  (logging=gridora.help.info=true under "$work/app/gridora" -n 14) &
+  app=$! # the program itself, once under has made the subshell it
   window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }
   alive() { kill -0 "$app" 2>/dev/null; }
   said() { grep -q "Help layout check not started: too few file descriptors" "$work/err"; }
@@ -117,8 +120,9 @@ if command -v xdotool >/dev/null; then
   else
     echo "ulimit -n 14: the help could not be checked, the game runs on"
   fi
-  kill "$app" 2>/dev/null || true
+  kill_own "$app"
   wait "$app" 2>/dev/null || true
+  app=
 fi
 
 [ "$failures" = 0 ] || exit 1
