@@ -58,6 +58,7 @@ int main(int argc, char* argv[]) {
         }
     }
     gridora::ProbeThreads();
+    gridora::ProbeDescriptors();
     gridora::HoldStartUpMessages();
     QApplication app(qtArgc, argv);
     gridora::PassOnHeldMessages();

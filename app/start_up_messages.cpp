@@ -1,13 +1,19 @@
 #include "start_up_messages.h"
 
+#include "descriptors.h"
+#include "help_layout.h"
 #include "window_system.h"
 
 #include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <sys/resource.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -39,13 +45,50 @@ void QuietFaceSearch(QtMsgType type, const QMessageLogContext& context, const QS
     qtOwn(type, context, text);
 }
 
+[[noreturn]] void CannotOpenWindow(const QString& why) {
+    std::fprintf(stderr, "gridora: cannot open a window: %s\n", qPrintable(why));
+    std::fflush(stderr);
+    std::_Exit(1); // the toolkit is half made: run no exit handlers
+}
+
 // Under a process or memory limit the window system's or the accessibility bridge's thread
 // may not start, and Qt then waits for it for good. Until the window stands that is one line
 // and exit code 1, as when there is no window system.
 [[noreturn]] void CannotStartThread(const char* why) {
-    std::fprintf(stderr, "gridora: cannot open a window: no thread could be started (%s)\n", why);
-    std::fflush(stderr);
-    std::_Exit(1); // the toolkit is half made: run no exit handlers
+    CannotOpenWindow(
+        QStringLiteral("no thread could be started (%1)").arg(QString::fromLocal8Bit(why)));
+}
+
+// Under a low "ulimit -n" GLib ends the program at a trap where a thread's event loop gets no
+// descriptor, and libxcb drops the X connection where it cannot take the one the server hands
+// over with a shared-memory picture. The application object takes the X connection and its
+// three threads' event loops, with one for a plug-in or a file opened meanwhile; once it
+// stands, the windows need one for the thread the toolkit fills large areas with, one for a
+// picture and one for a plug-in or a file at the same time, and one to spare.
+constexpr int DescriptorsToStart = 6;
+constexpr int DescriptorsToRun = 4;
+
+[[noreturn]] void TooFewDescriptors() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    CannotOpenWindow(QStringLiteral("too few file descriptors (%1; ulimit -n %2)")
+                         .arg(QString::fromLocal8Bit(std::strerror(EMFILE)))
+                         .arg(static_cast<qulonglong>(limit.rlim_cur)));
+}
+
+// The toolkit fills large areas on a pool of threads, one a processor, each with an event loop
+// and so a descriptor: where descriptors are few, the pool keeps to what is left once the
+// windows and a help check have theirs.
+void FitToDescriptors() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int enough = DescriptorsToRun + HelpCheckDescriptors + pool->maxThreadCount() - 1;
+    const int free = FreeDescriptors(enough);
+    if (free < DescriptorsToRun) {
+        TooFewDescriptors();
+    }
+    if (free < enough) {
+        pool->setMaxThreadCount(1 + std::max(0, free - DescriptorsToRun - HelpCheckDescriptors));
+    }
 }
 
 void SayIfNoThread(const QString& text) {
@@ -80,9 +123,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (reason.isEmpty()) {
         reason = text.section(QLatin1Char('\n'), 0, 0).trimmed();
     }
-    std::fprintf(stderr, "gridora: cannot open a window: %s\n", qPrintable(reason));
-    std::fflush(stderr);
-    std::_Exit(1); // the toolkit is half made: run no exit handlers
+    CannotOpenWindow(reason);
 }
 
 // The toolkit's words for a broken X connection, by xcb's error code.
@@ -140,12 +181,24 @@ void ProbeThreads() {
     }
 }
 
+void ProbeDescriptors() {
+    if (FreeDescriptors(DescriptorsToStart) < DescriptorsToStart) {
+        TooFewDescriptors();
+    }
+}
+
 void HoldStartUpMessages() {
     qtOwn = qInstallMessageHandler(QuietFaceSearch);
     passOn = qInstallMessageHandler(HoldMessage);
 }
 
 void PassOnHeldMessages() {
+    // Before the first window, while the toolkit's messages are held: a display that cannot
+    // be drawn on would show black windows and a warning at each paint.
+    FitToDescriptors();
+    if (const QString why = WhyWindowsCannotBeDrawn(); !why.isEmpty()) {
+        CannotOpenWindow(why);
+    }
     WatchWindowSystem();
     qInstallMessageHandler(WatchForLostDisplay);
     for (const HeldMessage& m : held) {

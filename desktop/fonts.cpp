@@ -7,6 +7,13 @@
 // text comes out letter-spaced. There the scalable Tahoma, of close metrics, takes its place;
 // both are registered anyway, so this costs nothing at start-up.
 //
+// fontconfig marks that bitmap face as not antialiased, so Qt draws it from one-bit glyphs;
+// Qt 6.4 blits those into a 16-bit colour window (VNC, virtual machines) with half the
+// image's row stride: each glyph comes out squashed, its odd rows half a window aside, where
+// they show as ghost words in other controls. Marked antialiased, the same bitmaps become
+// masks of full or no coverage, drawn the way every scalable face is: the very pixels of
+// the one-bit path at any depth, and right at 16 bits too.
+//
 // Neither face has Chinese or Japanese glyphs. For those languages a face of the script takes
 // their place in every layout font, with its own metrics, so that its taller glyphs keep
 // inside the lines; it is looked up only when such a language is chosen. Those scripts, like
@@ -17,6 +24,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -76,6 +84,13 @@ QFont MakeLayoutFont(const QString& family, int pixelSize, bool bold, bool itali
 } // namespace
 
 void RegisterLayoutFonts() {
+    static const char BitmapsAsMasks[] =
+        R"(<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">)"
+        R"(<fontconfig><match target="font"><test name="family"><string>MS Sans Serif</string>)"
+        R"(</test><edit name="antialias" mode="assign"><bool>true</bool></edit></match>)"
+        R"(</fontconfig>)";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                   reinterpret_cast<const FcChar8*>(BitmapsAsMasks), FcTrue);
     static const char* const files[] = {
         "/usr/share/wine/fonts/tahoma.ttf",
         "/usr/share/wine/fonts/tahomabd.ttf",

@@ -1,8 +1,16 @@
-// Whether the window system is still there: an X server can end while the program runs, and
-// what is sent to it then comes back as the toolkit's warnings.
+// Whether the window system can serve the program and is still there: an X server may offer
+// only colours the toolkit cannot draw in, and it can end while the program runs, and what is
+// sent to it then comes back as the toolkit's warnings.
 #pragma once
 
+#include <QString>
+
 namespace gridora {
+
+/// Why the toolkit cannot draw the program's windows on this display (an X screen of 8-bit
+/// colours, or any other visual it has no picture format for), or empty when it can. Asks the
+/// toolkit itself, with a window that is never shown; call once the application object stands.
+QString WhyWindowsCannotBeDrawn();
 
 /// Remembers the application's X connection; call once the application object stands. Does
 /// nothing on other platforms.

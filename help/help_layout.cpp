@@ -2,6 +2,7 @@
 // browser both that process and the viewer show it in.
 #include "help_layout.h"
 
+#include "descriptors.h"
 #include "help_config.h"
 #include "program_folder.h"
 
@@ -18,6 +19,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -216,6 +218,14 @@ void CheckHelpLayout(const QByteArray& html, QSize size, const QString& style, c
     if (program.isEmpty()) {
         qCWarning(lcLayout, "gridora-help-check is not installed: only the shipped help is shown");
         AnswerLater(context, std::move(done), {HelpCheckResult::CheckerMissing, {}});
+        return;
+    }
+    // Short of descriptors, the checker's pipes could not all be made, and the X connection,
+    // which takes one for each picture the server hands over, could be left none.
+    if (FreeDescriptors(HelpCheckDescriptors) < HelpCheckDescriptors) {
+        qCInfo(lcLayout, "Help layout check not started: too few file descriptors");
+        AnswerLater(context, std::move(done),
+                    {HelpCheckResult::NoResources, QString::fromLocal8Bit(std::strerror(EMFILE))});
         return;
     }
     auto* process = new QProcess(context);

@@ -68,6 +68,11 @@ struct HelpCheckVerdict {
 /// Why a check could not be made, as a sentence for the viewer's message.
 QString HelpCheckFailure(const HelpCheckVerdict& verdict);
 
+/// The file descriptors a check takes from the game while it starts the checker (its pipes,
+/// its error output and the handle on the process), with two to spare for the window system,
+/// which the X connection cannot do without.
+inline constexpr int HelpCheckDescriptors = 10;
+
 /// How long a check may take in all, whatever the machine's load: a checker stopped or stuck
 /// is ended then.
 inline constexpr int HelpCheckDeadlineMs = HelpLayoutBudgetMs > 75 ? 10'000 : 5'000;

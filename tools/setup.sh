@@ -18,6 +18,8 @@ packages=(
   # The format test asks this version only: another lays some constructs out differently.
   clang-format-14
   libx11-dev libxtst-dev libxdamage-dev
+  # The game tells the toolkit through fontconfig how to draw its bitmap face.
+  libfontconfig-dev
   groff-base
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
   qt6-wayland weston

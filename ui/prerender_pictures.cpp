@@ -4,10 +4,10 @@
 // The pictures before --as-is get their bottom-left colour made transparent; those after it
 // (Qt's own button pictures, read from Qt's resources) are taken as they are. NAME ending in
 // "@2x" marks a double-size rendering.
-#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -34,11 +34,12 @@ QImage Prepared(const QString& path, bool masked) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Qt's button pictures are in Qt Widgets' resources, which the application object sets
-    // up; it needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Reading pictures takes no application object, and a GUI one would look for its
+    // runtime folder, which a build has none of, and say so in the build log. Qt's button
+    // pictures are in Qt Widgets' resources, registered as the library loads: this reference
+    // keeps the linker from dropping it.
+    const QMetaObject* volatile widgets = &QWidget::staticMetaObject;
+    static_cast<void>(widgets);
     if (argc < 3) {
         std::fprintf(stderr, "usage: gridora_prerender OUT.cpp NAME=PICTURE...\n");
         return 2;
