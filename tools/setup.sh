@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
   fonts-wine fonts-dejavu-core
   # The faces the Japanese and Chinese texts take, which the languages test measures.
   fonts-noto-cjk

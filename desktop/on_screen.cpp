@@ -1,0 +1,267 @@
+// Keeps the program's windows whole on the screen. An X window manager frames a window only
+// once it is mapped, so the frame it reports (_NET_FRAME_EXTENTS) is known only after the
+// first place was chosen; each window is looked at again then, and again whenever a screen
+// changes. A Wayland client cannot place its windows, so nothing is done there.
+#include "on_screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace gridora {
+
+QPoint PlaceInside(const QRect& window, const QRect& available) {
+    const auto axis = [](int at, int size, int start, int room) {
+        return std::max(start, std::min(at, start + room - size));
+    };
+    return {axis(window.x(), window.width(), available.x(), available.width()),
+            axis(window.y(), window.height(), available.y(), available.height())};
+}
+
+QRect FitFrame(const QRect& frame, const QRect& available, QSize least) {
+    if (available.contains(frame)) {
+        return frame;
+    }
+    const QSize size =
+        frame.size().boundedTo(available.size()).expandedTo(least).boundedTo(frame.size());
+    return {PlaceInside(QRect(frame.topLeft(), size), available), size};
+}
+
+namespace {
+bool Resizable(const QWidget& window) {
+    return window.minimumSize() != window.maximumSize();
+}
+
+// What the window manager has told of this window's frame; none before that.
+QMargins OwnMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr || !window.testAttribute(Qt::WA_WState_Created)) {
+        return {};
+    }
+    QMargins margins = handle->frameMargins();
+    // Scaled, each side is the window manager's pixels divided and cut to whole ones: up to
+    // one short.
+    if (!margins.isNull() && handle->devicePixelRatio() != 1.0) {
+        margins += QMargins(1, 1, 1, 1);
+    }
+    return margins;
+}
+
+bool IsFramed(const QWidget& widget) {
+    const Qt::WindowType type = widget.windowType();
+    return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+// The area a frame belongs to: the screen it mostly lies on, else the window's own screen
+// (the one the toolkit moved it to when its screen went away).
+const QScreen* ScreenFor(const QWidget& window, const QRect& frame) {
+    if (const QScreen* at = QGuiApplication::screenAt(frame.center())) {
+        return at;
+    }
+    return window.screen();
+}
+
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Watches the kept windows and the screens. A window is "settling" from the moment it is
+// shown until its frame has been seen inside (or it was activated, when the user can begin to
+// move it): only then do its moves come from the window manager's placing rather than from
+// the user.
+class Keeper : public QObject {
+  public:
+    static Keeper& Instance() {
+        static QPointer<Keeper> keeper;
+        if (keeper == nullptr) {
+            keeper = new Keeper(QCoreApplication::instance());
+        }
+        return *keeper;
+    }
+
+    void Add(QWidget& window) {
+        if (states_.contains(&window)) {
+            return;
+        }
+        states_.insert(&window, {});
+        window.installEventFilter(this);
+        connect(&window, &QObject::destroyed, this,
+                [this](QObject* gone) { states_.remove(static_cast<QWidget*>(gone)); });
+    }
+
+    // Moves the window inside, at most MovesPerChange times until the next change: a window
+    // manager that keeps a place of its own would otherwise be asked for ever.
+    void Fit(QWidget& window, bool restart) {
+        State& state = states_[&window];
+        if (restart) {
+            state = {true, MovesPerChange};
+        }
+        if (!window.isVisible() ||
+            (window.windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+            return;
+        }
+        const QMargins margins = FrameMargins(window);
+        const QRect frame = window.geometry().marginsAdded(margins);
+        const QScreen* screen = ScreenFor(window, frame);
+        if (screen == nullptr) {
+            return;
+        }
+        const QSize frameOnly = frame.size() - window.size();
+        const QSize least = Resizable(window) ? window.minimumSize() + frameOnly : frame.size();
+        const QRect place = FitFrame(frame, AvailableArea(*screen), least);
+        if (place == frame) {
+            if (!OwnMargins(window).isNull()) {
+                state.settling = false;
+            }
+            return;
+        }
+        if (state.movesLeft <= 0) {
+            state.settling = false;
+            return;
+        }
+        --state.movesLeft;
+        PlaceFrame(window, place);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* window = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::Show:
+            Fit(*window, true);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (states_.value(window).settling) {
+                Fit(*window, false);
+            }
+            break;
+        case QEvent::WindowActivate:
+            if (states_.value(window).settling) {
+                Fit(*window, false);
+                states_[window].settling = false;
+            }
+            break;
+        case QEvent::Hide:
+            states_[window].settling = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int MovesPerChange = 3;
+    struct State {
+        bool settling = false;
+        int movesLeft = 0;
+    };
+
+    explicit Keeper(QObject* parent) : QObject(parent) {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            Watch(*screen);
+        }
+        auto* app = qGuiApp;
+        connect(app, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+            Watch(*screen);
+            Refit();
+        });
+        connect(app, &QGuiApplication::screenRemoved, this, &Keeper::Refit);
+        connect(app, &QGuiApplication::primaryScreenChanged, this, &Keeper::Refit);
+    }
+
+    void Watch(QScreen& screen) {
+        connect(&screen, &QScreen::geometryChanged, this, &Keeper::Refit);
+        connect(&screen, &QScreen::availableGeometryChanged, this, &Keeper::Refit);
+    }
+
+    // After the change has been dealt with everywhere: the toolkit moves the windows of a
+    // screen that went away to another one, and a change of size comes in several signals.
+    void Refit() {
+        if (refitQueued_) {
+            return;
+        }
+        refitQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refitQueued_ = false;
+            for (QWidget* window : states_.keys()) {
+                if (window->isVisible()) {
+                    Fit(*window, true);
+                }
+            }
+        });
+    }
+
+    QHash<QWidget*, State> states_;
+    bool refitQueued_ = false;
+};
+} // namespace
+
+QMargins FrameMargins(const QWidget& window) {
+    if (const QMargins own = OwnMargins(window); !own.isNull()) {
+        return own;
+    }
+    // Not framed yet: as another window is framed, the one of its kind first (a window
+    // manager gives a resizable window a grip an unresizable one lacks).
+    QMargins other;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window || !top->isVisible() || !IsFramed(*top)) {
+            continue;
+        }
+        const QMargins margins = OwnMargins(*top);
+        if (margins.isNull()) {
+            continue;
+        }
+        if (Resizable(*top) == Resizable(window)) {
+            return margins;
+        }
+        other = margins;
+    }
+    return other;
+}
+
+QRect AvailableArea(const QScreen& screen) {
+    // Scaled, the screen's size in the program's pixels is rounded, perhaps up: its last pixel
+    // may be only partly there.
+    QRect available = screen.availableGeometry();
+    if (screen.devicePixelRatio() != 1.0) {
+        available.adjust(0, 0, -1, -1);
+    }
+    return available;
+}
+
+void PlaceFrame(QWidget& window, const QRect& frame) {
+    const QMargins margins = FrameMargins(window);
+    if (window.isVisible()) {
+        // The window's own place; the window manager draws the frame around it.
+        window.setGeometry(frame.marginsRemoved(margins));
+    } else {
+        // Shown, a window not yet framed goes by its frame's corner.
+        window.resize(frame.marginsRemoved(margins).size());
+        window.move(frame.topLeft());
+    }
+}
+
+void KeepOnScreen(QWidget& window) {
+    if (CanPlaceWindows()) {
+        Keeper::Instance().Add(window);
+    }
+}
+
+void BringOnScreen(QWidget& window) {
+    if (CanPlaceWindows()) {
+        Keeper::Instance().Add(window);
+        Keeper::Instance().Fit(window, true);
+    }
+}
+
+} // namespace gridora
