@@ -73,9 +73,9 @@ bool CanPlaceWindows() {
 }
 
 // Watches the kept windows and the screens. A window is "settling" from the moment it is
-// shown until its frame has been seen inside (or it was activated, when the user can begin to
-// move it): only then do its moves come from the window manager's placing rather than from
-// the user.
+// shown (or a screen changed) until its frame has been seen inside, or, where there are no
+// frames, until it was activated: till then its moves come from the window manager's placing
+// rather than from the user, who may leave it partly off the screen afterwards.
 class Keeper : public QObject {
   public:
     static Keeper& Instance() {
@@ -145,8 +145,10 @@ class Keeper : public QObject {
             }
             break;
         case QEvent::WindowActivate:
-            if (states_.value(window).settling) {
-                Fit(*window, false);
+            // Without frames (no window manager, or one that draws none) nothing more comes
+            // to wait for. With them, the window's place may not have caught up with the
+            // window manager's yet: the move that tells it is still to come.
+            if (FrameMargins(*window).isNull()) {
                 states_[window].settling = false;
             }
             break;

@@ -93,12 +93,14 @@ bool Scaled() {
 // Waits (10 s at most) for the window's frame to lie inside the work area, or where a window
 // cannot fit, at its left or top edge; at 100 % and with a designed place, a window that fits
 // at that place moved just far enough to fit. Empty when it does, else what was seen.
-QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std::nullopt) {
+// Inside within instead, where given.
+QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std::nullopt,
+                     const QRect& within = {}) {
     std::optional<QRect> frame;
     QRect area;
     const auto placed = [&] {
         frame = XFrame(window);
-        area = WorkArea();
+        area = within.isNull() ? WorkArea() : within;
         if (!frame || area.isEmpty()) {
             return false;
         }
@@ -125,12 +127,13 @@ QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std
 }
 
 // The frames of the help and of every window shown, each that is not placed right.
-QString ShownWindowsProblems() {
+QString ShownWindowsProblems(const QRect& within = {}) {
     QStringList problems;
     for (const QWidget* top : QApplication::topLevelWidgets()) {
         if (top->isVisible() && top->isWindow() && top->windowType() != Qt::Popup &&
             top->windowType() != Qt::ToolTip) {
-            if (const QString problem = FrameProblem(*top); !problem.isEmpty()) {
+            if (const QString problem = FrameProblem(*top, std::nullopt, within);
+                !problem.isEmpty()) {
                 problems << top->objectName() + QStringLiteral(": ") + problem;
             }
         }
@@ -154,11 +157,15 @@ QString DragTo(QWidget& window, QPoint to) {
                  : QStringLiteral("not moved by the user: ") + Describe(frame, WorkArea());
 }
 
-bool SetScreen(const QString& size) {
+bool Xrandr(const QStringList& arguments) {
     QProcess xrandr;
-    xrandr.start(QStringLiteral("xrandr"), {QStringLiteral("--output"), QStringLiteral("screen"),
-                                            QStringLiteral("--mode"), size});
+    xrandr.start(QStringLiteral("xrandr"), arguments);
     return xrandr.waitForFinished(10'000) && xrandr.exitCode() == 0;
+}
+
+bool SetScreen(const QString& size) {
+    return Xrandr(
+        {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), size});
 }
 } // namespace
 
@@ -292,6 +299,34 @@ class WindowFramesTest : public QObject {
                  qPrintable(QStringLiteral("after F1 in Settings: ") + fromSettings));
 
         QVERIFY(SetScreen(before));
+        help.hide();
+    }
+
+    // The screen is two monitors side by side; the right one goes away with the main window
+    // and the help on it, and both come onto the left one, whole.
+    void monitorGoes() {
+        const QString halves = QStringLiteral("960/254x1200/318+%1+0");
+        QVERIFY(Xrandr({QStringLiteral("--setmonitor"), QStringLiteral("left"), halves.arg(0),
+                        QStringLiteral("screen")}));
+        QVERIFY(Xrandr({QStringLiteral("--setmonitor"), QStringLiteral("right"), halves.arg(960),
+                        QStringLiteral("none")}));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 10'000);
+        Windows windows;
+        HelpViewer& help = HelpViewer::Instance();
+        {
+            const QString dragged = DragTo(*Form1, {1100, 300});
+            QVERIFY2(dragged.isEmpty(), qPrintable(dragged));
+        }
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QVERIFY2(FrameProblem(help).isEmpty(), qPrintable(FrameProblem(help)));
+
+        QVERIFY(Xrandr({QStringLiteral("--delmonitor"), QStringLiteral("right")}));
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 10'000);
+        const QString moved = ShownWindowsProblems(QRect(0, 0, 960, 1200));
+        QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("after the change: ") + moved));
+
+        QVERIFY(Xrandr({QStringLiteral("--delmonitor"), QStringLiteral("left")}));
         help.hide();
     }
 };

@@ -2,8 +2,9 @@
 # Every window of the game whole on the screen with a window manager's real frames: openbox
 # on an X server of this test's own, whose screen xrandr sets to each size in turn (Xvfb's
 # framebuffer is made as large as the largest, and takes any mode added to its one output).
-# window_frames_test (Qt Test, on the xcb platform) checks the windows at each size, and the
-# help while the screen shrinks under it.
+# window_frames_test (Qt Test, on the xcb platform) checks the windows at each size, the help
+# while the screen shrinks under it, and the windows on a monitor that goes away (xrandr
+# --setmonitor splits the screen in two).
 #   usage: window_frames_test.sh PATH-TO-window_frames_test
 # Exits 77 (skipped) when the X tools or openbox are missing; tools/setup.sh installs them.
 set -euo pipefail
@@ -32,6 +33,7 @@ cases=(
   "1366x768 2.5 everyWindowInside"
   "1024x600 - everyWindowInside"
   "1920x1200 - screenShrinks"
+  "1920x1200 - monitorGoes"
 )
 shrink_to=640x480
 
