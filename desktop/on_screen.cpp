@@ -93,7 +93,7 @@ class Keeper : public QObject {
         states_.insert(&window, {});
         window.installEventFilter(this);
         connect(&window, &QObject::destroyed, this,
-                [this](QObject* gone) { states_.remove(static_cast<QWidget*>(gone)); });
+                [this, gone = &window] { states_.remove(gone); });
     }
 
     // Moves the window inside, at most MovesPerChange times until the next change: a window
@@ -169,6 +169,9 @@ class Keeper : public QObject {
     };
 
     explicit Keeper(QObject* parent) : QObject(parent) {
+        refit_.setSingleShot(true);
+        refit_.setInterval(0);
+        connect(&refit_, &QTimer::timeout, this, &Keeper::RefitNow);
         for (QScreen* screen : QGuiApplication::screens()) {
             Watch(*screen);
         }
@@ -188,23 +191,18 @@ class Keeper : public QObject {
 
     // After the change has been dealt with everywhere: the toolkit moves the windows of a
     // screen that went away to another one, and a change of size comes in several signals.
-    void Refit() {
-        if (refitQueued_) {
-            return;
-        }
-        refitQueued_ = true;
-        QTimer::singleShot(0, this, [this] {
-            refitQueued_ = false;
-            for (QWidget* window : states_.keys()) {
-                if (window->isVisible()) {
-                    Fit(*window, true);
-                }
+    void Refit() { refit_.start(); }
+
+    void RefitNow() {
+        for (QWidget* window : states_.keys()) {
+            if (window->isVisible()) {
+                Fit(*window, true);
             }
-        });
+        }
     }
 
     QHash<QWidget*, State> states_;
-    bool refitQueued_ = false;
+    QTimer refit_;
 };
 } // namespace
 

@@ -15,8 +15,10 @@ need_tools Xvfb openbox xrandr xprop xwininfo
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-frames.XXXXXX")
 wm_pid=
+test_pid=
 cleanup() {
-  kill_own "$wm_pid"
+  kill_own "$test_pid" "$wm_pid"
+  wait "$test_pid" 2>/dev/null || true
   wait "$wm_pid" 2>/dev/null || true
   stop_own_xvfb
   rm -rf "$work"
@@ -63,11 +65,16 @@ for case in "${cases[@]}"; do
   [ "$scale" = - ] || scaled=("QT_SCALE_FACTOR=$scale")
   echo "--- $size, scale ${scale/#-/1}: $function"
   code=0
-  env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
+  env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY -u QT_SCREEN_SCALE_FACTORS \
+    -u QT_AUTO_SCREEN_SCALE_FACTOR \
     -u QT_ENABLE_HIGHDPI_SCALING -u QT_QPA_PLATFORMTHEME -u DBUS_SESSION_BUS_ADDRESS \
     -u LANGUAGE -u LC_MESSAGES LC_ALL=C LANG=C QT_QPA_PLATFORM=xcb "${scaled[@]}" \
     GRIDORA_SCREEN="$size" GRIDORA_SHRINK_TO="$shrink_to" \
-    "$test_exe" "$function" </dev/null || code=$?
+    "$test_exe" "$function" </dev/null &
+  # Waited for in the background, so that a signal to the script ends it at once.
+  test_pid=$!
+  wait "$test_pid" || code=$?
+  test_pid=
   [ "$code" = 0 ] || fail_later "$size, scale ${scale/#-/1}: $function failed (exit code $code)"
 done
 
