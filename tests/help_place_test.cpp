@@ -167,6 +167,7 @@ class HelpPlaceTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QTRY_VERIFY(viewer.isActiveWindow());
         const QRect available = viewer.screen()->availableGeometry();
+        const QSize size = viewer.size();
         const QPoint off = available.bottomRight() - QPoint(40, 30);
         viewer.move(off);
         QTRY_COMPARE(viewer.frameGeometry().topLeft(), off); // the user's place is kept
@@ -186,7 +187,7 @@ class HelpPlaceTest : public QObject {
                      qPrintable(QStringLiteral("help at %1,%2")
                                     .arg(viewer.frameGeometry().x())
                                     .arg(viewer.frameGeometry().y())));
-        QCOMPARE(viewer.size(), QSize(460, 520).boundedTo(viewer.size()));
+        QCOMPARE(viewer.size(), size); // it fitted there, so it is only moved
         viewer.hide();
     }
 
