@@ -8,6 +8,7 @@
 #include "help_viewer.h"
 #include "on_screen.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +18,22 @@
 namespace gridora::test {
 
 namespace {
+// How long a wait for the window manager or the X server may take: a guard against a stall,
+// far above the moments each takes, also for the sanitizer build on loaded cores.
+constexpr int Guard = 30'000;
+
+// Waits for a state the X tools are asked about, every 50 ms: each look starts them anew.
+template <typename State> bool WaitForX(State state) {
+    QDeadlineTimer deadline(Guard);
+    while (!state()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
 // What an X tool prints, or nothing when it fails.
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess tool;
@@ -90,7 +107,7 @@ bool Scaled() {
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
 }
 
-// Waits (10 s at most) for the window's frame to lie inside the work area, or where a window
+// Waits (Guard at most) for the window's frame to lie inside the work area, or where a window
 // cannot fit, at its left or top edge; at 100 % and with a designed place, a window that fits
 // at that place moved just far enough to fit. Empty when it does, else what was seen.
 // Inside within instead, where given.
@@ -117,13 +134,7 @@ QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std
                                 f.topLeft() == PlaceInside(QRect(*designed, f.size()), area);
         return across && down && asDesigned;
     };
-    for (int tries = 0; tries < 200; ++tries) {
-        if (placed()) {
-            return {};
-        }
-        QTest::qWait(50);
-    }
-    return Describe(frame, area);
+    return WaitForX(placed) ? QString() : Describe(frame, area);
 }
 
 // The frames of the help and of every window shown, each that is not placed right.
@@ -144,15 +155,15 @@ QString ShownWindowsProblems(const QRect& within = {}) {
 // Moves the window's frame to where the user would drag it, and waits until it is there;
 // empty when it is, else where it is.
 QString DragTo(QWidget& window, QPoint to) {
+    // What a screen change queued is done first, as it would be long before a user's drag.
+    QCoreApplication::processEvents();
     window.move(to);
     std::optional<QRect> frame;
-    const bool there = QTest::qWaitFor(
-        [&] {
-            frame = XFrame(window);
-            // openbox may shift a window the client moves past the screen's edge by a pixel.
-            return frame && (frame->topLeft() - to).manhattanLength() <= 2;
-        },
-        10'000);
+    const bool there = WaitForX([&] {
+        frame = XFrame(window);
+        // openbox may shift a window the client moves past the screen's edge by a pixel.
+        return frame && (frame->topLeft() - to).manhattanLength() <= 2;
+    });
     return there ? QString()
                  : QStringLiteral("not moved by the user: ") + Describe(frame, WorkArea());
 }
@@ -268,8 +279,14 @@ class WindowFramesTest : public QObject {
         QScreen* screen = Form1->screen();
         QVERIFY(SetScreen(after));
         const QString size = QStringLiteral("%1x%2");
-        QTRY_COMPARE_WITH_TIMEOUT(
-            size.arg(screen->geometry().width()).arg(screen->geometry().height()), after, 10'000);
+        // The window manager's work area comes after the screen's size, and moves the
+        // windows again: the drags below must come after it.
+        const auto area = [screen, &size] {
+            return size.arg(screen->availableGeometry().width())
+                .arg(screen->availableGeometry().height());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(area(), after, Guard);
+        QVERIFY(WaitForX([&] { return WorkArea().size() == screen->availableGeometry().size(); }));
         const QString moved = ShownWindowsProblems();
         QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("after the change: ") + moved));
 
@@ -310,7 +327,7 @@ class WindowFramesTest : public QObject {
                         QStringLiteral("screen")}));
         QVERIFY(Xrandr({QStringLiteral("--setmonitor"), QStringLiteral("right"), halves.arg(960),
                         QStringLiteral("none")}));
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, Guard);
         Windows windows;
         HelpViewer& help = HelpViewer::Instance();
         {
@@ -322,7 +339,7 @@ class WindowFramesTest : public QObject {
         QVERIFY2(FrameProblem(help).isEmpty(), qPrintable(FrameProblem(help)));
 
         QVERIFY(Xrandr({QStringLiteral("--delmonitor"), QStringLiteral("right")}));
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, Guard);
         const QString moved = ShownWindowsProblems(QRect(0, 0, 960, 1200));
         QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("after the change: ") + moved));
 
