@@ -4,6 +4,7 @@
 // changes. A Wayland client cannot place its windows, so nothing is done there.
 #include "on_screen.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,6 +15,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace gridora {
 
@@ -75,8 +81,10 @@ bool CanPlaceWindows() {
 // Watches the kept windows and the screens. A window is "settling" from the moment it is
 // shown (or a screen changed) until its frame has been seen inside, or, where there are no
 // frames, until it was activated: till then its moves come from the window manager's placing
-// rather than from the user, who may leave it partly off the screen afterwards.
-class Keeper : public QObject {
+// rather than from the user, who may leave it partly off the screen afterwards. While a
+// window manager has not framed a window yet, the toolkit's idea of its place is no more than
+// what was asked for, so it is looked at once the frame is told (_NET_FRAME_EXTENTS).
+class Keeper : public QObject, public QAbstractNativeEventFilter {
   public:
     static Keeper& Instance() {
         static QPointer<Keeper> keeper;
@@ -96,17 +104,28 @@ class Keeper : public QObject {
                 [this, gone = &window] { states_.remove(gone); });
     }
 
+    enum class Why {
+        Shown,   // just shown: settling begins
+        Moved,   // moved or resized while settling
+        Framed,  // the window manager told its frame
+        Changed, // a screen changed, or the user asked for the window (F1)
+    };
+
     // Moves the window inside, at most MovesPerChange times until the next change: a window
     // manager that keeps a place of its own would otherwise be asked for ever.
-    void Fit(QWidget& window, bool restart) {
+    void Fit(QWidget& window, Why why) {
         State& state = states_[&window];
-        if (restart) {
+        if (why == Why::Shown || why == Why::Changed) {
             state = {true, MovesPerChange};
         }
         if (!window.isVisible() ||
             (window.windowState() &
              (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
             return;
+        }
+        const bool framed = !OwnMargins(window).isNull();
+        if (!framed && why != Why::Changed && (wmRunning_ || !FrameMargins(window).isNull())) {
+            return; // the frame is still to come
         }
         const QMargins margins = FrameMargins(window);
         const QRect frame = window.geometry().marginsAdded(margins);
@@ -118,7 +137,7 @@ class Keeper : public QObject {
         const QSize least = Resizable(window) ? window.minimumSize() + frameOnly : frame.size();
         const QRect place = FitFrame(frame, AvailableArea(*screen), least);
         if (place == frame) {
-            if (!OwnMargins(window).isNull()) {
+            if (framed) {
                 state.settling = false;
             }
             return;
@@ -136,19 +155,18 @@ class Keeper : public QObject {
         auto* window = static_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::Show:
-            Fit(*window, true);
+            Fit(*window, Why::Shown);
             break;
         case QEvent::Move:
         case QEvent::Resize:
             if (states_.value(window).settling) {
-                Fit(*window, false);
+                Fit(*window, Why::Moved);
             }
             break;
         case QEvent::WindowActivate:
             // Without frames (no window manager, or one that draws none) nothing more comes
-            // to wait for. With them, the window's place may not have caught up with the
-            // window manager's yet: the move that tells it is still to come.
-            if (FrameMargins(*window).isNull()) {
+            // to wait for.
+            if (!wmRunning_ && FrameMargins(*window).isNull()) {
                 states_[window].settling = false;
             }
             break;
@@ -157,6 +175,31 @@ class Keeper : public QObject {
             break;
         default:
             break;
+        }
+        return false;
+    }
+
+    // The toolkit reads the frame itself once it has seen this event, so the window is looked
+    // at after it.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (frameExtents_ == XCB_ATOM_NONE || type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+            return false;
+        }
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->atom != frameExtents_) {
+            return false;
+        }
+        for (auto it = states_.cbegin(); it != states_.cend(); ++it) {
+            QWidget* window = it.key();
+            if (it->settling && window->testAttribute(Qt::WA_WState_Created) &&
+                window->internalWinId() == notify->window) {
+                framed_ << window;
+                lookAgain_.start();
+            }
         }
         return false;
     }
@@ -172,6 +215,9 @@ class Keeper : public QObject {
         refit_.setSingleShot(true);
         refit_.setInterval(0);
         connect(&refit_, &QTimer::timeout, this, &Keeper::RefitNow);
+        lookAgain_.setSingleShot(true);
+        lookAgain_.setInterval(0);
+        connect(&lookAgain_, &QTimer::timeout, this, &Keeper::LookAgain);
         for (QScreen* screen : QGuiApplication::screens()) {
             Watch(*screen);
         }
@@ -182,6 +228,34 @@ class Keeper : public QObject {
         });
         connect(app, &QGuiApplication::screenRemoved, this, &Keeper::Refit);
         connect(app, &QGuiApplication::primaryScreenChanged, this, &Keeper::Refit);
+        WatchFrames();
+    }
+
+    // On X11: whether a window manager runs, and the atom it tells frames by.
+    void WatchFrames() {
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+        if (c == nullptr || xcb_connection_has_error(c) != 0) {
+            return;
+        }
+        const auto atom = [c](const char* name) -> xcb_atom_t {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr);
+            const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+            return found;
+        };
+        frameExtents_ = atom("_NET_FRAME_EXTENTS");
+        const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (check != XCB_ATOM_NONE && root != nullptr) {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, root->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            wmRunning_ = reply != nullptr && xcb_get_property_value_length(reply) > 0;
+            std::free(reply);
+        }
+        qGuiApp->installNativeEventFilter(this);
     }
 
     void Watch(QScreen& screen) {
@@ -196,13 +270,26 @@ class Keeper : public QObject {
     void RefitNow() {
         for (QWidget* window : states_.keys()) {
             if (window->isVisible()) {
-                Fit(*window, true);
+                Fit(*window, Why::Changed);
+            }
+        }
+    }
+
+    void LookAgain() {
+        const QList<QPointer<QWidget>> framed = std::exchange(framed_, {});
+        for (const QPointer<QWidget>& window : framed) {
+            if (window != nullptr && states_.value(window).settling) {
+                Fit(*window, Why::Framed);
             }
         }
     }
 
     QHash<QWidget*, State> states_;
     QTimer refit_;
+    QTimer lookAgain_;
+    QList<QPointer<QWidget>> framed_;
+    xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
+    bool wmRunning_ = false;
 };
 } // namespace
 
@@ -260,7 +347,7 @@ void KeepOnScreen(QWidget& window) {
 void BringOnScreen(QWidget& window) {
     if (CanPlaceWindows()) {
         Keeper::Instance().Add(window);
-        Keeper::Instance().Fit(window, true);
+        Keeper::Instance().Fit(window, Keeper::Why::Changed);
     }
 }
 

@@ -108,8 +108,8 @@ bool Scaled() {
 }
 
 // Waits (Guard at most) for the window's frame to lie inside the work area, or where a window
-// cannot fit, at its left or top edge; at 100 % and with a designed place, a window that fits
-// at that place moved just far enough to fit. Empty when it does, else what was seen.
+// of fixed size cannot fit, at its left or top edge; at 100 % and with a designed place, a window
+// that fits at that place moved just far enough to fit. Empty when it does, else what was seen.
 // Inside within instead, where given.
 QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std::nullopt,
                      const QRect& within = {}) {
@@ -122,6 +122,10 @@ QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std
             return false;
         }
         const QRect& f = *frame;
+        // A window that may be made smaller (the help) fits any of these screens.
+        if (window.minimumSize() != window.maximumSize()) {
+            return area.contains(f);
+        }
         const bool across = f.width() <= area.width()
                                 ? f.left() >= area.left() && f.right() <= area.right()
                                 : f.left() == area.left();
@@ -134,7 +138,11 @@ QString FrameProblem(const QWidget& window, std::optional<QPoint> designed = std
                                 f.topLeft() == PlaceInside(QRect(*designed, f.size()), area);
         return across && down && asDesigned;
     };
-    return WaitForX(placed) ? QString() : Describe(frame, area);
+    if (!WaitForX(placed)) {
+        return Describe(frame, area);
+    }
+    qInfo("%s: %s", qPrintable(window.objectName()), qPrintable(Describe(frame, area)));
+    return {};
 }
 
 // The frames of the help and of every window shown, each that is not placed right.
