@@ -9,10 +9,12 @@
 #include "on_screen.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <optional>
 
 namespace gridora::test {
@@ -34,10 +36,21 @@ template <typename State> bool WaitForX(State state) {
     return true;
 }
 
+// An X tool, looked for in PATH's absolute folders only, never in the current one.
+QString Tool(const QString& name) {
+    QStringList folders;
+    for (const QString& folder : qEnvironmentVariable("PATH").split(u':')) {
+        if (QDir::isAbsolutePath(folder)) {
+            folders << folder;
+        }
+    }
+    return QStandardPaths::findExecutable(name, folders);
+}
+
 // What an X tool prints, or nothing when it fails.
 QString Run(const QString& program, const QStringList& arguments) {
     QProcess tool;
-    tool.start(program, arguments);
+    tool.start(Tool(program), arguments);
     if (!tool.waitForFinished(10'000) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0) {
         return {};
@@ -178,7 +191,7 @@ QString DragTo(QWidget& window, QPoint to) {
 
 bool Xrandr(const QStringList& arguments) {
     QProcess xrandr;
-    xrandr.start(QStringLiteral("xrandr"), arguments);
+    xrandr.start(Tool(QStringLiteral("xrandr")), arguments);
     return xrandr.waitForFinished(10'000) && xrandr.exitCode() == 0;
 }
 
