@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -124,11 +125,17 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
             return;
         }
         const bool framed = !OwnMargins(window).isNull();
-        if (!framed && why != Why::Changed && (wmRunning_ || !FrameMargins(window).isNull())) {
-            return; // the frame is still to come
+        const bool managed = wmRunning_ || !FrameMargins(window).isNull();
+        if (managed && why != Why::Changed &&
+            (!framed || window.windowHandle() == nullptr || !window.windowHandle()->isExposed())) {
+            return; // the frame, or the window manager's last move while it maps it, is to come
         }
         const QMargins margins = FrameMargins(window);
-        const QRect frame = window.geometry().marginsAdded(margins);
+        QRect client = window.geometry();
+        if (const std::optional<QPoint> at = ServerPlace(window)) {
+            client.moveTopLeft(*at);
+        }
+        const QRect frame = client.marginsAdded(margins);
         const QScreen* screen = ScreenFor(window, frame);
         if (screen == nullptr) {
             return;
@@ -152,9 +159,25 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched->isWindowType()) {
+            // The window manager has mapped the window: its place is its own from now on.
+            if (e->type() == QEvent::Expose) {
+                for (auto it = states_.begin(); it != states_.end(); ++it) {
+                    if (it.key()->windowHandle() == watched && it->settling) {
+                        Fit(*it.key(), Why::Moved);
+                        break;
+                    }
+                }
+            }
+            return false;
+        }
         auto* window = static_cast<QWidget*>(watched);
         switch (e->type()) {
         case QEvent::Show:
+            if (QWindow* handle = window->windowHandle(); handle != nullptr) {
+                handle->removeEventFilter(this); // once
+                handle->installEventFilter(this);
+            }
             Fit(*window, Why::Shown);
             break;
         case QEvent::Move:
@@ -231,6 +254,29 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
         WatchFrames();
     }
 
+    // Where the X server has the window: the toolkit learns of the window manager's place for
+    // it only with a later event, and until then has the place it asked for.
+    std::optional<QPoint> ServerPlace(const QWidget& window) const {
+        const QWindow* handle = window.windowHandle();
+        if (x11_ == nullptr || handle == nullptr || !window.testAttribute(Qt::WA_WState_Created) ||
+            xcb_connection_has_error(x11_) != 0) {
+            return std::nullopt;
+        }
+        xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+            x11_,
+            xcb_translate_coordinates(x11_, static_cast<xcb_window_t>(window.internalWinId()),
+                                      root_, 0, 0),
+            nullptr);
+        if (reply == nullptr) {
+            return std::nullopt;
+        }
+        // One scale for the whole screen (QT_SCALE_FACTOR), as the toolkit divides it.
+        const qreal ratio = handle->devicePixelRatio();
+        const QPoint at(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+        std::free(reply);
+        return at;
+    }
+
     // On X11: whether a window manager runs, and the atom it tells frames by.
     void WatchFrames() {
         const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -238,6 +284,7 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
         if (c == nullptr || xcb_connection_has_error(c) != 0) {
             return;
         }
+        x11_ = c;
         const auto atom = [c](const char* name) -> xcb_atom_t {
             xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
                 c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
@@ -249,6 +296,9 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
         frameExtents_ = atom("_NET_FRAME_EXTENTS");
         const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
         const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (root != nullptr) {
+            root_ = root->root;
+        }
         if (check != XCB_ATOM_NONE && root != nullptr) {
             xcb_get_property_reply_t* reply = xcb_get_property_reply(
                 c, xcb_get_property(c, 0, root->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
@@ -288,6 +338,8 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
     QTimer refit_;
     QTimer lookAgain_;
     QList<QPointer<QWidget>> framed_;
+    xcb_connection_t* x11_ = nullptr;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
     bool wmRunning_ = false;
 };

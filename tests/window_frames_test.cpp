@@ -214,6 +214,8 @@ class WindowFramesTest : public QObject {
         QTest::newRow("draw message") << 4;
         QTest::newRow("help") << 5;
         QTest::newRow("help from Settings") << 6;
+        QTest::newRow("Settings a second time") << 7;
+        QTest::newRow("help a second time") << 8;
     }
     void everyWindowInside() {
         QFETCH(int, window);
@@ -267,6 +269,21 @@ class WindowFramesTest : public QObject {
                 d->reject();
             });
             Form1->Settings2->trigger();
+            break;
+        case 7: // framed before, shown again
+            seen = AnswerNextModal([](QDialog* d) { d->reject(); });
+            Form1->Settings2->trigger();
+            QVERIFY(*seen == Form4);
+            seen = whileUp({217, 193});
+            Form1->Settings2->trigger();
+            break;
+        case 8:
+            for (int time = 0; time < 2; ++time) {
+                help.hide();
+                QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+                QVERIFY(QTest::qWaitForWindowExposed(&help));
+                problem = FrameProblem(help);
+            }
             break;
         default:
             break;
