@@ -380,11 +380,12 @@ QRect AvailableArea(const QScreen& screen) {
 
 void PlaceFrame(QWidget& window, const QRect& frame) {
     const QMargins margins = FrameMargins(window);
-    if (window.isVisible()) {
-        // The window's own place; the window manager draws the frame around it.
+    if (window.testAttribute(Qt::WA_WState_Created)) {
+        // The window's own place, the frame drawn around it: a hidden window's frame is not
+        // counted by the toolkit's own move.
         window.setGeometry(frame.marginsRemoved(margins));
     } else {
-        // Shown, a window not yet framed goes by its frame's corner.
+        // Shown, a window not made yet goes by its frame's corner, whatever the frame.
         window.resize(frame.marginsRemoved(margins).size());
         window.move(frame.topLeft());
     }
