@@ -82,9 +82,10 @@ bool CanPlaceWindows() {
 // Watches the kept windows and the screens. A window is "settling" from the moment it is
 // shown (or a screen changed) until its frame has been seen inside, or, where there are no
 // frames, until it was activated: till then its moves come from the window manager's placing
-// rather than from the user, who may leave it partly off the screen afterwards. While a
-// window manager has not framed a window yet, the toolkit's idea of its place is no more than
-// what was asked for, so it is looked at once the frame is told (_NET_FRAME_EXTENTS).
+// rather than from the user, who may leave it partly off the screen afterwards. Under a
+// window manager a window is looked at only once it is framed (_NET_FRAME_EXTENTS told) and
+// shown on the screen, where the X server has it: till the window manager's next event the
+// toolkit's idea of its place is no more than what was asked for.
 class Keeper : public QObject, public QAbstractNativeEventFilter {
   public:
     static Keeper& Instance() {
