@@ -1,6 +1,8 @@
 // Where the help window opens: beside the window the help was asked from, on its screen.
 #include "help_place.h"
 
+#include "on_screen.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -107,9 +109,8 @@ void PlaceHelpWindow(QWidget& help) {
     if (screen == nullptr) {
         return;
     }
-    // Before it is first shown the window has no frame yet: the main window's tells its size.
-    const QSize margins = main != nullptr ? main->frameGeometry().size() - main->size()
-                                          : help.frameGeometry().size() - help.size();
+    // Its own frame once it has been shown; before that, as the main window's.
+    const QMargins margins = FrameMargins(help);
     // Without a main window, where the window stands, kept on the screen.
     const QRect mainFrame = main != nullptr ? main->frameGeometry()
                                             : QRect(help.pos() - QPoint(HelpGap, 0), QSize(0, 0));
@@ -128,9 +129,10 @@ void PlaceHelpWindow(QWidget& help) {
     if (screens.isEmpty()) {
         screens << screen->availableGeometry();
     }
-    const QRect place = HelpWindowPlace(mainFrame, help.size() + margins, screens, own, side);
-    help.move(place.topLeft());
-    help.resize(place.size() - margins);
+    const QRect place =
+        HelpWindowPlace(mainFrame, help.size().grownBy(margins), screens, own, side);
+    PlaceFrame(help, place);
+    KeepOnScreen(help);
 }
 
 } // namespace gridora

@@ -9,6 +9,7 @@
 #include "help_layout.h"
 #include "help_place.h"
 #include "languages.h"
+#include "on_screen.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -232,6 +233,9 @@ void HelpViewer::ShowTopic(int context) {
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Gridora Help"));
     if (!isVisible()) {
         PlaceHelpWindow(*this);
+    } else {
+        // The screen may have shrunk or gone since it was placed, and the user is looking for it.
+        BringOnScreen(*this);
     }
     // Shown first, so the document is laid out before it is scrolled.
     show();

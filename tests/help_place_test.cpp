@@ -3,6 +3,7 @@
 // viewer on the screen the test runs on (ctest runs it on several screen sizes).
 #include "gui_support.h"
 #include "help_place.h"
+#include "on_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -102,6 +103,92 @@ class HelpPlaceTest : public QObject {
         QFETCH(QRect, want);
         const QRect designed(143, 141, 487, 212);
         QCOMPARE(HelpWindowPlace(designed, QSize(460, 520), screens, 0, HelpSide(preferred)), want);
+    }
+
+    // A window's frame brought inside an available area: after a screen shrank or went away,
+    // or once the window manager told a frame larger than the one it was placed with.
+    void fitFrame_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("least"); // the frame's own size for a window of fixed size
+        QTest::addColumn<QRect>("want");
+        const QSize main(489, 229);
+        const QSize help(462, 545);
+        const QSize helpLeast(72, 95);
+        QTest::newRow("inside: where it is")
+            << QRect({143, 141}, main) << QRect(0, 0, 1024, 768) << main << QRect({143, 141}, main);
+        QTest::newRow("exactly the area") << QRect(0, 0, 800, 300) << QRect(0, 0, 800, 300)
+                                          << QSize(800, 300) << QRect(0, 0, 800, 300);
+        QTest::newRow("bottom border off an 800 x 300 screen: up just enough")
+            << QRect({143, 92}, main) << QRect(0, 0, 800, 300) << main << QRect({143, 71}, main);
+        QTest::newRow("a grip 4 px taller than the frame it was placed with")
+            << QRect(656, 59, 368, 545) << QRect(0, 0, 1024, 600) << helpLeast
+            << QRect(656, 55, 368, 545);
+        QTest::newRow("screen shrunk under the help: shrunk to the height, moved in")
+            << QRect({595, 161}, help) << QRect(0, 0, 640, 480) << helpLeast
+            << QRect(178, 0, 462, 480);
+        QTest::newRow("fixed and wider than the screen: at its left edge, up just enough")
+            << QRect({143, 141}, main) << QRect(0, 0, 320, 240) << main << QRect({0, 11}, main);
+        QTest::newRow("fixed and larger both ways: at the top left corner")
+            << QRect({143, 141}, main) << QRect(0, 0, 320, 200) << main << QRect({0, 0}, main);
+        QTest::newRow("resizable, no smaller than its least")
+            << QRect({143, 141}, help) << QRect(0, 0, 320, 240) << QSize(400, 300)
+            << QRect(0, 0, 400, 300);
+        QTest::newRow("its monitor gone: onto the one left")
+            << QRect({1100, 300}, main) << QRect(0, 0, 960, 1200) << main
+            << QRect({471, 300}, main);
+        QTest::newRow("above a panel along the top")
+            << QRect({143, 10}, main) << QRect(0, 30, 1280, 994) << main << QRect({143, 30}, main);
+        QTest::newRow("left of a second screen's area")
+            << QRect({1000, 141}, main) << QRect(1280, 0, 1024, 768) << main
+            << QRect({1280, 141}, main);
+    }
+    void fitFrame() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QSize, least);
+        QFETCH(QRect, want);
+        QCOMPARE(FitFrame(frame, available, least), want);
+    }
+
+    // F1 brings the help back inside the screen from where the user left it, mostly off it:
+    // from the main window and from Settings.
+    void f1BringsTheHelpBack_data() {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("main window") << false;
+        QTest::newRow("Settings dialog") << true;
+    }
+    void f1BringsTheHelpBack() {
+        QFETCH(bool, fromSettings);
+        Windows windows;
+        HelpViewer& viewer = HelpViewer::Instance();
+        viewer.hide();
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTRY_VERIFY(viewer.isActiveWindow());
+        const QRect available = viewer.screen()->availableGeometry();
+        const QSize size = viewer.size();
+        const QPoint off = available.bottomRight() - QPoint(40, 30);
+        viewer.move(off);
+        QTRY_COMPARE(viewer.frameGeometry().topLeft(), off); // the user's place is kept
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        if (fromSettings) {
+            auto settings = AnswerNextModal([](QDialog* d) {
+                KeyToFocus(Qt::Key_F1, Qt::NoModifier, d);
+                d->reject();
+            });
+            Form1->Settings2->trigger();
+            QVERIFY(*settings == Form4);
+        } else {
+            KeyToFocus(Qt::Key_F1, Qt::NoModifier, Form1);
+        }
+        QTRY_VERIFY2(available.contains(viewer.frameGeometry()),
+                     qPrintable(QStringLiteral("help at %1,%2")
+                                    .arg(viewer.frameGeometry().x())
+                                    .arg(viewer.frameGeometry().y())));
+        QCOMPARE(viewer.size(), size); // it fitted there, so it is only moved
+        viewer.hide();
     }
 
     // The real viewer, from the main window's Help button and from the Settings dialog's.

@@ -7,7 +7,8 @@ packages=(
   g++ cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  # xrandr (x11-xserver-utils), with which the window frames test changes its screen.
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
   # setxkbmap, which the layouts test sets its X server's keyboard layouts with.
   x11-xkb-utils
   fonts-wine fonts-dejavu-core

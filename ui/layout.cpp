@@ -65,32 +65,16 @@ void FitToText(QWidget& label) {
     }
 }
 
-QPoint PlaceInside(const QRect& window, const QRect& available) {
-    const auto axis = [](int at, int size, int start, int room) {
-        return std::max(start, std::min(at, start + room - size));
-    };
-    return {axis(window.x(), window.width(), available.x(), available.width()),
-            axis(window.y(), window.height(), available.y(), available.height())};
-}
-
 void MoveOnScreen(QWidget& window, QPoint designed) {
-    // The frame, once the window manager has given one, is part of what must fit.
-    const QRect frame = window.frameGeometry();
-    const QSize extent = window.size().grownBy(
-        {window.geometry().x() - frame.x(), window.geometry().y() - frame.y(),
-         frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom()});
+    KeepOnScreen(window);
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
         window.move(designed);
         return;
     }
-    // Scaled, the screen's size in the window's pixels is rounded, perhaps up: its last pixel
-    // may be only partly there.
-    QRect available = screen->availableGeometry();
-    if (screen->devicePixelRatio() != 1.0) {
-        available.adjust(0, 0, -1, -1);
-    }
-    window.move(PlaceInside(QRect(designed, extent), available));
+    // The frame, known or as another window's, is part of what must fit.
+    const QSize frame = window.size().grownBy(FrameMargins(window));
+    PlaceFrame(window, {PlaceInside(QRect(designed, frame), AvailableArea(*screen)), frame});
 }
 
 QString OneLine(const QString& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mirror.h"
+#include "on_screen.h"
 
 #include <QColor>
 #include <QPoint>
@@ -40,12 +41,8 @@ void FitToText(QWidget& label);
 /// FF) becomes one space. For names, kept as typed but drawn where one line is designed.
 QString OneLine(const QString& text);
 
-/// Where a window of the given place goes on a screen's available area: where it was placed
-/// when it fits, else moved just far enough to fit, and to the area's top left corner where
-/// it is larger than the area.
-QPoint PlaceInside(const QRect& window, const QRect& available);
-
-/// Moves a top-level window to its designed position, or as near it as fits on its screen.
+/// Moves a top-level window's frame to its designed position, or as near it as fits on its
+/// screen, and keeps it on the screen from then on (KeepOnScreen).
 void MoveOnScreen(QWidget& window, QPoint designed);
 
 /// Sets the colour a widget draws its text in.
