@@ -44,9 +44,13 @@ cleanup() {
   rm -rf "$work"
 }
 stop_tree() { # PID: that process and every descendant, parents first
-  local child
-  kill -TERM "$1" 2>/dev/null || true
-  for child in $(pgrep -P "$1"); do stop_tree "$child"; done
+  local tree=("$1") i=0 child
+  # All of them first: a child whose parent has gone belongs to init.
+  while [ "$i" -lt "${#tree[@]}" ]; do
+    for child in $(pgrep -P "${tree[i]}"); do tree+=("$child"); done
+    i=$((i + 1))
+  done
+  kill -TERM "${tree[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
 failure_logs=("$work/*.log")
@@ -250,10 +254,6 @@ chroot)
   cp "$source_dir"/* "$input/"
   [ "$(id -u)" -ne 0 ] || chown -R "$build_user:" "$input"
   result=$(builder_folder result)
-  # sbuild unpacks the chroot here, where the first build's .debs can be read as soon as
-  # package_rebuild.sh hands them over.
-  sessions=$(builder_folder sessions)
-  printf '$unshare_tmpdir_template = "%s/chroot.XXXXXXXXXX";\n1;\n' "$sessions" >"$work/sbuild.conf"
   start=${EPOCHREALTIME%.*}
   # The .changes names the changelog's distribution; the chroot is given by its path. Only the
   # architecture's packages and the source: the package has none for all architectures.
@@ -261,8 +261,7 @@ chroot)
   # may leak into it (package_rebuild.sh, from the source package), for package_reproducible;
   # meanwhile autopkgtest tests the first build's .debs, for package_autopkgtest.
   jobs=$(($(nproc) < 4 ? $(nproc) : 4))
-  builder_run "$work/sbuild.log" env SBUILD_CONFIG="$work/sbuild.conf" \
-    DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+  builder_run "$work/sbuild.log" env DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
     sbuild --chroot-mode=unshare --chroot="$chroot_tarball" --dist=unstable --arch="$arch" \
     --arch-any --no-arch-all --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
     --no-apt-upgrade --no-apt-distupgrade --nolog --build-dir="$result" \
@@ -270,11 +269,18 @@ chroot)
     --log-external-command-output --log-external-command-error \
     "$input/$(basename "${dsc[0]}")" &
   builder_pid=$!
-  handed_over() { handover=("$sessions"/chroot.*/gridora-first-build) && [ -d "${handover[0]}" ]; }
+  # The chroot's folder outside, where the first build's .debs can be read as soon as
+  # package_rebuild.sh hands them over, is the one sbuild says it unpacks the chroot to.
+  handover=
+  handed_over() {
+    [ -n "$handover" ] ||
+      handover=$(sed -n 's/^Unpacking .* to \(\/.*\)\.\.\.$/\1/p' "$work/sbuild.log" | head -n 1)
+    [ -n "$handover" ] && [ -d "$handover/gridora-first-build" ]
+  }
   until handed_over || program_ended "$builder_pid"; do sleep 0.2; done
   first=$(builder_folder first-build)
   # Where the build ended before it was seen (a failure), autopkgtest waits for its own step.
-  if handed_over && cp "${handover[0]}"/*.deb "$first/"; then
+  if handed_over && cp "$handover/gridora-first-build"/*.deb "$first/"; then
     echo "first build: $(seconds_since "$start") s; autopkgtest on it while the package is built again"
     run_autopkgtest "$first"/*.deb
   fi
