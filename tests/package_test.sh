@@ -8,9 +8,8 @@
 #     builds it with sbuild in a clean bookworm chroot into BUILD_DIR/debian-package/chroot,
 #     with the project's tests off there (the test command runs them); the chroot is made by
 #     mmdebstrap from the Debian mirror apt uses here, kept in a cache outside the tree and
-#     made anew once it is a week old
-#     and, while it builds the package a second time, runs debian/tests on the first build's
-#     .debs in a testbed made from the same chroot
+#     made anew once it is a week old; while sbuild builds the package a second time there,
+#     runs debian/tests on the first build's .debs in a testbed made from the same chroot
 #   package_test.sh autopkgtest BUILD_DIR
 #     fails unless those tests passed on the very .debs the chroot build made; runs them anew
 #     where that build did not run them
