@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Run by sbuild as root in the clean chroot, once it has built the package there
-# (package_test.sh chroot): builds the same source package a second time in the same chroot,
-# in a folder of another name, at a time 397 days ahead, in another time zone, locale and
-# umask, as another user, and compares every .deb of the two builds byte for byte, naming the
-# members and files that differ. Its verdict goes to sbuild's log ("reproducible: ..." lines),
-# which package_test.sh reproducible reads; it never fails the build itself.
+# (package_test.sh chroot): hands the built .debs over to the caller, then builds the same
+# source package a second time in the same chroot, in a folder of another name, at a time 397
+# days ahead, in another time zone, locale and umask, as another user, and compares every .deb
+# of the two builds byte for byte, naming the members and files that differ. Its verdict goes
+# to sbuild's log ("reproducible: ..." lines), which package_test.sh reproducible reads; it
+# never fails the build itself.
 #   package_rebuild.sh FIRST_BUILD_DIR JOBS
 set -uo pipefail
 first=$1
@@ -19,6 +20,17 @@ failed() {
 
 dsc=("$first"/*.dsc)
 [ -f "${dsc[0]}" ] || failed "no .dsc in $first"
+# The first build's .debs, handed over to the caller outside the chroot, who tests them
+# installed meanwhile: a folder at the chroot's root that the caller can read, made whole
+# before it gets its name.
+handover=/gridora-first-build
+rm -rf "$handover" "$handover.part"
+if mkdir -m 755 "$handover.part" && cp "$first"/*.deb "$handover.part/" &&
+  chmod 644 "$handover.part"/*.deb && mv "$handover.part" "$handover"; then
+  say "the first build's .debs handed over"
+else
+  say "the first build's .debs could not be handed over"
+fi
 rm -rf "$again"
 mkdir -p "$again/locales"
 # The tools for the second build only, so the first had nothing but the build dependencies.

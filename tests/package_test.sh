@@ -8,9 +8,11 @@
 #     builds it with sbuild in a clean bookworm chroot into BUILD_DIR/debian-package/chroot,
 #     with the project's tests off there (the test command runs them); the chroot is made by
 #     mmdebstrap from the Debian mirror apt uses here, kept in a cache outside the tree and
-#     made anew once it is a week old
+#     made anew once it is a week old; while sbuild builds the package a second time there,
+#     runs debian/tests on the first build's .debs in a testbed made from the same chroot
 #   package_test.sh autopkgtest BUILD_DIR
-#     runs debian/tests on the built package in a testbed made from the same chroot
+#     fails unless those tests passed on the very .debs the chroot build made; runs them anew
+#     where that build did not run them
 #   package_test.sh lintian BUILD_DIR
 #     lintian --pedantic on the build's .changes (source and binaries): fails on any error or
 #     warning
@@ -32,9 +34,22 @@ arch=$(dpkg --print-architecture)
 work=$(mktemp -d "${TMPDIR:-/tmp}/gridora-package.XXXXXX")
 # The builder writes its logs here.
 chmod 755 "$work"
+builder_pid=
 cleanup() {
+  # A build still running when this ends (a failure) ends with it, sbuild first, so that it
+  # takes its session down itself.
+  [ -z "$builder_pid" ] || stop_tree "$builder_pid"
   wait 2>/dev/null || true
   rm -rf "$work"
+}
+stop_tree() { # PID: that process and every descendant, parents first
+  local tree=("$1") i=0 child
+  # All of them first: a child whose parent has gone belongs to init.
+  while [ "$i" -lt "${#tree[@]}" ]; do
+    for child in $(pgrep -P "${tree[i]}"); do tree+=("$child"); done
+    i=$((i + 1))
+  done
+  kill -TERM "${tree[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
 failure_logs=("$work/*.log")
@@ -150,6 +165,45 @@ changes_of() { # FOLDER: the one .changes there
   echo "${found[0]}"
 }
 
+# autopkgtest on the .debs given and the source package's debian/tests, in a testbed made
+# from the chroot; its results go to $out/autopkgtest, with its status and the checksums of
+# the .debs it tested.
+run_autopkgtest() { # DEB...
+  local input results start status=0
+  input=$(builder_folder autopkgtest-input)
+  cp "$@" "$out/source"/* "$input/"
+  [ "$(id -u)" -ne 0 ] || chown -R "$build_user:" "$input"
+  results=$(builder_folder autopkgtest-results)
+  start=${EPOCHREALTIME%.*}
+  # The chroot keeps no package lists, so the testbed fetches them first.
+  builder_run "$work/autopkgtest.log" autopkgtest --output-dir="$results/out" \
+    --setup-commands="apt-get update" "$input"/*.deb "$input"/*.dsc -- \
+    unshare --release "$suite" --arch "$arch" --tarball "$chroot_tarball" || status=$?
+  rm -rf "$out/autopkgtest"
+  cp -R "$results/out" "$out/autopkgtest" 2>/dev/null || mkdir -p "$out/autopkgtest"
+  cp "$work/autopkgtest.log" "$out/autopkgtest/"
+  (cd "$input" && sha256sum -- *.deb) >"$out/autopkgtest/tested.sha256"
+  echo "$status" >"$out/autopkgtest/status"
+  echo "autopkgtest on $(cd "$input" && echo *.deb): $(seconds_since "$start") s, status $status"
+}
+
+# What autopkgtest said of the .debs it tested; fails unless they passed.
+autopkgtest_verdict() {
+  local status stderr
+  status=$(cat "$out/autopkgtest/status")
+  cat "$out/autopkgtest/summary" 2>/dev/null || true
+  # 2 is a test skipped, which the testbed gives no reason for.
+  if [ "$status" -ne 0 ]; then
+    for stderr in "$out"/autopkgtest/*-stderr; do
+      [ -s "$stderr" ] || continue
+      echo "--- $(basename "$stderr")"
+      cat "$stderr"
+    done
+    failure_logs=()
+    fail "autopkgtest failed (status $status; logs in $out/autopkgtest)"
+  fi
+}
+
 case "$mode" in
 source)
   source=$3
@@ -191,8 +245,10 @@ chroot)
   source_dir=$out/source
   dsc=("$source_dir"/*.dsc)
   [ -f "${dsc[0]}" ] || fail "no source package in $source_dir (package_source makes it)"
-  command -v sbuild mmdebstrap >/dev/null || fail "sbuild or mmdebstrap is not installed (tools/setup.sh installs them)"
+  command -v sbuild mmdebstrap autopkgtest >/dev/null ||
+    fail "sbuild, mmdebstrap or autopkgtest is not installed (tools/setup.sh installs them)"
   ensure_chroot
+  rm -rf "$out/chroot" "$out/autopkgtest"
   input=$(builder_folder input)
   cp "$source_dir"/* "$input/"
   [ "$(id -u)" -ne 0 ] || chown -R "$build_user:" "$input"
@@ -201,17 +257,35 @@ chroot)
   # The .changes names the changelog's distribution; the chroot is given by its path. Only the
   # architecture's packages and the source: the package has none for all architectures.
   # Once built, the package is built again in the same chroot with everything varied that
-  # may leak into it (package_rebuild.sh, from the source package), for package_reproducible.
+  # may leak into it (package_rebuild.sh, from the source package), for package_reproducible;
+  # meanwhile autopkgtest tests the first build's .debs, for package_autopkgtest.
   jobs=$(($(nproc) < 4 ? $(nproc) : 4))
-  status=0
   builder_run "$work/sbuild.log" env DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
     sbuild --chroot-mode=unshare --chroot="$chroot_tarball" --dist=unstable --arch="$arch" \
     --arch-any --no-arch-all --source --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
     --no-apt-upgrade --no-apt-distupgrade --nolog --build-dir="$result" \
     --finished-build-commands="bash %SBUILD_PKGBUILD_DIR/tests/package_rebuild.sh %SBUILD_BUILD_DIR $jobs" \
     --log-external-command-output --log-external-command-error \
-    "$input/$(basename "${dsc[0]}")" || status=$?
-  rm -rf "$out/chroot"
+    "$input/$(basename "${dsc[0]}")" &
+  builder_pid=$!
+  # The chroot's folder outside, where the first build's .debs can be read as soon as
+  # package_rebuild.sh hands them over, is the one sbuild says it unpacks the chroot to.
+  handover=
+  handed_over() {
+    [ -n "$handover" ] ||
+      handover=$(sed -n 's/^Unpacking .* to \(\/.*\)\.\.\.$/\1/p' "$work/sbuild.log" | head -n 1)
+    [ -n "$handover" ] && [ -d "$handover/gridora-first-build" ]
+  }
+  until handed_over || program_ended "$builder_pid"; do sleep 0.2; done
+  first=$(builder_folder first-build)
+  # Where the build ended before it was seen (a failure), autopkgtest waits for its own step.
+  if handed_over && cp "$handover/gridora-first-build"/*.deb "$first/"; then
+    echo "first build: $(seconds_since "$start") s; autopkgtest on it while the package is built again"
+    run_autopkgtest "$first"/*.deb
+  fi
+  status=0
+  wait "$builder_pid" || status=$?
+  builder_pid=
   mkdir -p "$out/chroot"
   cp "$work/sbuild.log" "$out/chroot/"
   if [ "$status" -ne 0 ]; then
@@ -227,34 +301,16 @@ chroot)
   ;;
 
 autopkgtest)
-  changes=$(changes_of "$out/chroot")
-  command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (tools/setup.sh installs it)"
-  ensure_chroot
-  input=$(builder_folder input)
-  cp "$out/chroot"/* "$input/"
-  [ "$(id -u)" -ne 0 ] || chown -R "$build_user:" "$input"
-  results=$(builder_folder results)
-  start=${EPOCHREALTIME%.*}
-  # The chroot keeps no package lists, so the testbed fetches them first.
-  status=0
-  builder_run "$work/autopkgtest.log" autopkgtest --output-dir="$results/out" \
-    --setup-commands="apt-get update" "$input/$(basename "$changes")" -- \
-    unshare --release "$suite" --arch "$arch" --tarball "$chroot_tarball" || status=$?
-  echo "autopkgtest: $(seconds_since "$start") s"
-  rm -rf "$out/autopkgtest"
-  cp -R "$results/out" "$out/autopkgtest" 2>/dev/null || mkdir -p "$out/autopkgtest"
-  cp "$work/autopkgtest.log" "$out/autopkgtest/"
-  cat "$out/autopkgtest/summary" 2>/dev/null || true
-  # 2 is a test skipped, which the testbed gives no reason for.
-  if [ "$status" -ne 0 ]; then
-    for stderr in "$out"/autopkgtest/*-stderr; do
-      [ -s "$stderr" ] || continue
-      echo "--- $(basename "$stderr")"
-      cat "$stderr"
-    done
-    failure_logs=()
-    fail "autopkgtest failed (status $status; logs in $out/autopkgtest)"
+  changes_of "$out/chroot" >/dev/null
+  built=$(cd "$out/chroot" && sha256sum -- *.deb)
+  if [ -f "$out/autopkgtest/status" ] && [ "$(cat "$out/autopkgtest/tested.sha256")" = "$built" ]; then
+    echo "autopkgtest ran during the chroot build, on its .debs:"
+  else
+    command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (tools/setup.sh installs it)"
+    ensure_chroot
+    run_autopkgtest "$out/chroot"/*.deb
   fi
+  autopkgtest_verdict
   ;;
 
 lintian)
