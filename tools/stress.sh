@@ -8,8 +8,9 @@
 #     --cpus LIST  those cores exactly, as taskset takes them (e.g. 2,3)
 #     --hog        one busy loop per core on the same cores, for the whole time
 #     TREE         built trees (default build build-asan, as `tools/dev test` leaves them)
-# Each run is `ctest --parallel <cores>` pinned to the cores; the logs of the failed runs stay
-# in ${TMPDIR:-/tmp}/gridora-stress.*, with the list of runs, and the folder goes when no run
+# Each run is `ctest --parallel <cores>` pinned to the cores, without the Debian package's
+# tests (label package: minutes of chroot builds a run); the logs of the failed runs stay in
+# ${TMPDIR:-/tmp}/gridora-stress.*, with the list of runs, and the folder goes when no run
 # failed. Exits 1 when any run failed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -84,7 +85,7 @@ for ((run = 1; run <= runs; run++)); do
     start=${EPOCHREALTIME//[!0-9]/}
     status=0
     taskset -c "$cpus" ctest --test-dir "$tree" --parallel "$cores" --output-on-failure \
-      </dev/null >"$log" 2>&1 || status=$?
+      --label-exclude '^package$' </dev/null >"$log" 2>&1 || status=$?
     seconds=$(((${EPOCHREALTIME//[!0-9]/} - start) / 1000000))
     # ctest names each failed test as "<number> - <name> (<how>)" after its summary.
     failed=$(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]* - \(.*\) (\(.*\))$/\1 (\2)/p' "$log")
