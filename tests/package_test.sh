@@ -276,7 +276,9 @@ chroot)
       handover=$(sed -n 's/^Unpacking .* to \(\/.*\)\.\.\.$/\1/p' "$work/sbuild.log" | head -n 1)
     [ -n "$handover" ] && [ -d "$handover/gridora-first-build" ]
   }
-  until handed_over || program_ended "$builder_pid"; do sleep 0.2; done
+  handed_over_or_ended() { handed_over || program_ended "$builder_pid"; }
+  # The test's own time limit is the same.
+  wait_until 1800 handed_over_or_ended || true
   first=$(builder_folder first-build)
   # Where the build ended before it was seen (a failure), autopkgtest waits for its own step.
   if handed_over && cp "$handover/gridora-first-build"/*.deb "$first/"; then
